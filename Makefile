@@ -1,0 +1,50 @@
+# Wraps CMake, CTest and the helper scripts; all build logic lives in CMake.
+
+BUILD_DIR    ?= build
+SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR     ?= build-fuzz
+FUZZ_SECONDS ?= 60
+CONFIGURE    := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CTEST        := ctest --output-on-failure --no-tests=error -j2
+
+.PHONY: all build run test test-plain test-sanitize bench fuzz clean
+
+all: build
+
+build:
+	scripts/install-deps build run
+	$(CONFIGURE) -S . -B $(BUILD_DIR)
+	cmake --build $(BUILD_DIR)
+
+run: build
+	$(BUILD_DIR)/app/kalmur
+
+test: test-plain test-sanitize
+
+test-plain:
+	scripts/install-deps build run test
+	$(CONFIGURE) -S . -B $(BUILD_DIR)
+	cmake --build $(BUILD_DIR)
+	$(CTEST) --test-dir $(BUILD_DIR)
+
+test-sanitize:
+	scripts/install-deps build run test
+	$(CONFIGURE) -S . -B $(SANITIZE_DIR) -DKALMUR_SANITIZE=address,undefined
+	cmake --build $(SANITIZE_DIR)
+	$(CTEST) --test-dir $(SANITIZE_DIR)
+
+bench:
+	scripts/install-deps build run bench
+	cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALMUR_BUILD_BENCH=ON -S . -B build-bench
+	cmake --build build-bench
+	build-bench/bench/calculation_bench
+
+fuzz:
+	scripts/install-deps build fuzz
+	CXX=clang++ cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMUR_BUILD_FUZZ=ON \
+	  -DKALMUR_BUILD_GUI=OFF -DKALMUR_BUILD_TESTS=OFF -S . -B $(FUZZ_DIR)
+	cmake --build $(FUZZ_DIR)
+	scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+clean:
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) build-bench

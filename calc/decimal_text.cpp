@@ -1,0 +1,108 @@
+#include "calc/decimal_text.h"
+
+namespace {
+
+// Only 32767 characters after the leading white space are looked at.
+constexpr std::size_t kScanLimit = 32767;
+// 10^19 - 1 still fits in 64 bits; later digits are dropped, not rounded.
+constexpr int kSignificandDigitLimit = 19;
+
+// A cursor over the examined characters; past the end it reads '\0', which
+// ends every part of a number.
+class Cursor {
+public:
+    explicit Cursor(std::string_view text) : text_(text) {}
+    char Peek() const { return position_ < text_.size() ? text_[position_] : '\0'; }
+    bool StartsWith(std::string_view word) const {
+        return text_.substr(position_).starts_with(word);
+    }
+    void Advance() { ++position_; }
+    bool Take(char c) {
+        if (Peek() != c) return false;
+        Advance();
+        return true;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t position_ = 0;
+};
+
+// Only TAB, LF, VT, FF, CR and the blank; a byte of 0x80 or more is not.
+bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view SkipWhiteSpace(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && IsWhiteSpace(text[start])) ++start;
+    return text.substr(start, kScanLimit);
+}
+
+// Reads the sign; returns whether one was written.
+bool ReadSign(Cursor& cursor, DecimalText& number) {
+    if (cursor.Take('+')) return true;
+    if (cursor.Take('-')) return number.negative = true;
+    return false;
+}
+
+bool ReadSpecialWord(const Cursor& cursor, DecimalText& number) {
+    if (cursor.StartsWith("INF")) number.kind = DecimalText::Kind::kInfinity;
+    else if (cursor.StartsWith("NAN")) number.kind = DecimalText::Kind::kNaN;
+    return number.kind != DecimalText::Kind::kNoDigits;
+}
+
+void AddMantissaDigit(char digit, bool afterPoint, DecimalText& number) {
+    const bool significant = number.kind == DecimalText::Kind::kDigits || digit != '0';
+    if (!significant) {
+        if (afterPoint) --number.pointPosition;
+        return;
+    }
+    number.kind = DecimalText::Kind::kDigits;
+    if (!afterPoint) ++number.pointPosition;
+    if (number.significandDigits < kSignificandDigitLimit) {
+        number.significand = number.significand * 10 + static_cast<unsigned>(digit - '0');
+        ++number.significandDigits;
+    }
+}
+
+// Digits with at most one point among them; returns whether any digit came.
+bool ReadMantissa(Cursor& cursor, DecimalText& number) {
+    bool anyDigit = false;
+    bool afterPoint = false;
+    for (;; cursor.Advance()) {
+        const char c = cursor.Peek();
+        if (IsDigit(c)) {
+            anyDigit = true;
+            AddMantissaDigit(c, afterPoint, number);
+        } else if (c == '.' && !afterPoint) {
+            afterPoint = true;
+        } else {
+            return anyDigit;
+        }
+    }
+}
+
+// "e" or "E", an optional sign, digits; without digits the exponent is 0.
+void ReadExponent(Cursor& cursor, DecimalText& number) {
+    if (!cursor.Take('e') && !cursor.Take('E')) return;
+    const bool negative = !cursor.Take('+') && cursor.Take('-');
+    int magnitude = 0;
+    for (; IsDigit(cursor.Peek()); cursor.Advance()) {
+        magnitude = magnitude * 10 + (cursor.Peek() - '0');
+        if (magnitude > kExponentCap) magnitude = kExponentCap;
+    }
+    number.exponent = negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+DecimalText ScanDecimalText(std::string_view text) {
+    Cursor cursor(SkipWhiteSpace(text));
+    DecimalText number;
+    const bool explicitSign = ReadSign(cursor, number);
+    if (explicitSign && ReadSpecialWord(cursor, number)) return number;
+    if (!ReadMantissa(cursor, number)) return number;
+    ReadExponent(cursor, number);
+    return number;
+}

@@ -1,0 +1,33 @@
+#include <cmath>
+
+#include "calc/exponential.h"
+#include "calc/exponential_distribution.h"
+#include "platform/fault_map.h"
+
+namespace {
+
+// t = (0 - X) / lambda with a 64-bit significand, for X > 0, raising the
+// faults the division meets.
+long double ExponentArgument(double lambda, double x) {
+    if (lambda == 0.0 && std::isfinite(x)) RaiseFault(kFaultFloatDivideByZero);
+    if (std::isinf(x) && std::isinf(lambda)) RaiseFault(kFaultInvalidOperation);
+    if (std::isnan(lambda)) return lambda;  // the quotient is lambda's NaN, sign kept
+    return (0.0L - x) / lambda;
+}
+
+// Rounds t to a double; a finite t beyond the double range is the overflow fault.
+double RoundedToDouble(long double t) {
+    const double rounded = static_cast<double>(t);
+    if (std::isinf(rounded) && !std::isinf(t)) RaiseFault(kFaultFloatOverflow);
+    return rounded;
+}
+
+}  // namespace
+
+double ExponentialCdf(double lambda, double x) {
+    // The ordered comparison with 0 is the invalid-operation fault for a NaN.
+    if (std::isnan(x)) RaiseFault(kFaultInvalidOperation);
+    if (!(x > 0.0)) return 0.0;
+    const double t = RoundedToDouble(ExponentArgument(lambda, x));
+    return static_cast<double>(1.0L - Exponential(t));
+}

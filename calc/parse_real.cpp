@@ -1,0 +1,58 @@
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "calc/decimal_text.h"
+#include "calc/exponential_distribution.h"
+#include "calc/power_of_ten.h"
+#include "platform/fault_map.h"
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// significand x 10^q with a 64-bit significand, rounded once. A value beyond
+// that range raises the overflow fault unless 10^|q| itself is already
+// infinite (q above 4932), which gives infinity without a fault.
+long double ScaledSignificand(const DecimalText& number) {
+    const int q = number.exponent + number.pointPosition - number.significandDigits;
+    const long double power = PowerOfTen(static_cast<unsigned>(std::abs(q)));
+    const long double significand = static_cast<long double>(number.significand);
+    const long double value = q >= 0 ? significand * power : significand / power;
+    if (std::isinf(value) && !std::isinf(power)) RaiseFault(kFaultFloatOverflow);
+    return value;
+}
+
+// The nearest double, except at both ends of the range: from 2^1023 up to
+// 2^1024 the value is cut toward zero, so it never becomes infinity, and
+// below 2^-1074 it is zero.
+double ToDouble(long double magnitude) {
+    if (magnitude >= 0x1p1024L) return kInfinity;
+    if (magnitude >= 0x1p1023L) {
+        const double rounded = static_cast<double>(magnitude);
+        return rounded > magnitude ? std::nextafter(rounded, 0.0) : rounded;
+    }
+    if (magnitude < 0x1p-1074L) return 0.0;
+    return static_cast<double>(magnitude);
+}
+
+double MagnitudeOf(const DecimalText& number) {
+    using Kind = DecimalText::Kind;
+    switch (number.kind) {
+    case Kind::kNoDigits: return 0.0;
+    case Kind::kInfinity: return kInfinity;
+    case Kind::kNaN: return std::numeric_limits<double>::quiet_NaN();
+    case Kind::kDigits: break;
+    }
+    // An explicit exponent beyond every range decides alone, whatever the digits.
+    if (number.exponent > static_cast<int>(kMaxDecimalExponent)) return kInfinity;
+    if (number.exponent < -static_cast<int>(kMaxDecimalExponent)) return 0.0;
+    return ToDouble(ScaledSignificand(number));
+}
+
+}  // namespace
+
+double ParseReal(std::string_view text) {
+    const DecimalText number = ScanDecimalText(text);
+    return std::copysign(MagnitudeOf(number), number.negative ? -1.0 : 1.0);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Modal message boxes. Every box goes to one installed presenter: the
+// widget layer installs one that shows a real dialog, tests install one that
+// records. With none installed (a program without a display) the box is
+// written to stderr as one line and counts as answered with OK.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/window_handle.h"
+
+inline constexpr unsigned MB_OK = 0x0;
+inline constexpr unsigned MB_ICONERROR = 0x10;
+inline constexpr unsigned MB_TASKMODAL = 0x2000;
+inline constexpr unsigned MB_SETFOREGROUND = 0x10000;
+
+inline constexpr int IDOK = 1;
+
+struct MessageBoxRequest {
+    HWND owner;
+    std::string text;
+    std::string caption;
+    unsigned flags;
+};
+
+using MessageBoxPresenter = std::function<int(const MessageBoxRequest&)>;
+
+// Installs `presenter` for every later box and returns the one it replaces;
+// an empty presenter restores the stderr fallback.
+MessageBoxPresenter InstallMessageBoxPresenter(MessageBoxPresenter presenter);
+
+// Shows one box and returns the button that dismissed it.
+int MessageBoxA(HWND owner, std::string_view text, std::string_view caption,
+                unsigned flags);

@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 CONFIGURE    := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 CTEST        := ctest --output-on-failure --no-tests=error -j2
 
-.PHONY: all build run test test-plain test-sanitize bench fuzz clean
+.PHONY: all build run test test-plain test-sanitize package bench fuzz clean
 
 all: build
 
@@ -32,6 +32,13 @@ test-sanitize:
 	$(CONFIGURE) -S . -B $(SANITIZE_DIR) -DKALMUR_SANITIZE=address,undefined
 	cmake --build $(SANITIZE_DIR)
 	$(CTEST) --test-dir $(SANITIZE_DIR)
+
+# The Debian package, built in $(BUILD_DIR) and copied here for
+# `apt-get install ./kalmur_*.deb`.
+package: build
+	cd $(BUILD_DIR) && rm -f kalmur_*.deb && cpack -G DEB
+	rm -f kalmur_*.deb
+	cp $(BUILD_DIR)/kalmur_*.deb .
 
 bench:
 	scripts/install-deps build run bench

@@ -1,0 +1,75 @@
+"""What every case shares: a desktop per test class, and a calculator started per test."""
+
+import unittest
+
+import keyboard_mouse
+import window_manager
+from desktop import Desktop
+from program import Program
+from screen_reader import MAIN_TITLE, ScreenReader
+from waiting import wait_for_value
+
+
+def result_line(number_text):
+    """The result label's text as the program exposes it: the line with its closing line feed."""
+    return f"P(x<X)={number_text}\n"
+
+
+class Calculator:
+    """One run of the program, with the hands and eyes of the person using it."""
+
+    def __init__(self, executable=None):
+        self.program = Program(executable)
+        try:
+            self.reader = ScreenReader(self.program.pid)
+            self.window = self.reader.main_window()
+            self.x_window = window_manager.client_window(self.program.pid, MAIN_TITLE)
+        except BaseException:
+            self.program.stop()
+            raise
+
+    def stop(self):
+        self.program.stop()
+
+    def fill(self, box, text):
+        """Clicks into the box, clears it and types the text, as a person does."""
+        keyboard_mouse.click(box)
+        keyboard_mouse.press_keys("ctrl+a", "BackSpace")
+        if text:
+            keyboard_mouse.type_text(text)
+        wait_for_value(lambda: entry_text(box), text, "the entry box's text")
+
+    def enter(self, lambda_text, x_text):
+        self.fill(self.window.lambda_box, lambda_text)
+        self.fill(self.window.x_box, x_text)
+
+    def wait_for_result(self, expected, timeout=10.0):
+        wait_for_value(self.window.result, expected, "the result label's text", timeout)
+
+    def wait_for_focus(self, expected, timeout=10.0):
+        wait_for_value(self.window.focus, expected, "the control with the focus", timeout)
+
+    def dismiss(self, box):
+        keyboard_mouse.click(box.ok)
+        self.reader.wait_for_no_box()
+
+
+def entry_text(box):
+    return box.queryText().getText(0, -1)
+
+
+class CalculatorTest(unittest.TestCase):
+    """Starts the desktop once for the class; each test starts the calculators it needs."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = Desktop().__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.stop()
+
+    def start_calculator(self, executable=None):
+        calculator = Calculator(executable)
+        self.addCleanup(calculator.stop)
+        return calculator

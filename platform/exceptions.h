@@ -31,3 +31,7 @@ class EUnderflow : public EMathError { using EMathError::EMathError; };
 
 // A call into the windowing system failed (a window could not be made).
 class EOSError : public Exception { using Exception::Exception; };
+
+// A form definition could not be read: it names something unknown, holds a
+// bad value or is cut short.
+class EReadError : public Exception { using Exception::Exception; };

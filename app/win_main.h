@@ -1,0 +1,34 @@
+#pragma once
+// The entry function and its protected block.
+
+#include <cstdlib>
+
+#include "app/error_box.h"
+#include "app/show_command.h"
+#include "platform/exceptions.h"
+#include "platform/widgets/application.h"
+
+// Makes the main window Form1, shows it as `showCommand` says and runs the
+// loop until the main window closes. Returns the exit status: EXIT_SUCCESS
+// then, EXIT_FAILURE when the start failed (its error box shown first: a
+// failed start is no success).
+int WinMain(int showCommand);
+
+// The entry function's protected block for a main window of class `Form`,
+// made into `mainForm`, with its two handlers: an Exception is shown in the
+// error box directly (an EAbort too), anything else as a box with no text.
+template <class Form>
+int RunApplication(Form*& mainForm, int showCommand) {
+    try {
+        Application->Initialize();
+        Application->CreateForm(mainForm);
+        ShowMainForm(*mainForm, showCommand);
+        Application->Run();
+        return EXIT_SUCCESS;
+    } catch (const Exception& exception) {
+        ShowException(exception);
+    } catch (...) {
+        ShowException(Exception(""));
+    }
+    return EXIT_FAILURE;
+}

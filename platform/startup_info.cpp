@@ -1,0 +1,3 @@
+#include "platform/startup_info.h"
+
+STARTUPINFOA GetStartupInfoA() { return {}; }

@@ -1,0 +1,68 @@
+#pragma once
+// The application object: starts the toolkit, owns the forms, runs the
+// event loop. There is one, made before the entry function runs and
+// reachable as `Application`.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/widgets/component.h"
+#include "platform/widgets/form.h"
+#include "platform/window_handle.h"
+
+class TApplication : public TComponent {
+public:
+    // Starts the toolkit on the display. The display is tried first: when
+    // there is none, EOSError says so (the toolkit itself would abort the
+    // process). Then the toolkit's texts follow the system's language, the
+    // form's face is substituted where missing, message boxes are shown as
+    // dialogs, and every window takes the SVG icon in the resource
+    // `iconResource`.
+    TApplication(std::string title, std::string_view iconResource);
+    ~TApplication() override;
+
+    // The application title: the caption of the error box.
+    const std::string& Title() const { return title_; }
+
+    // The window that owns the error box. The toolkit has no application
+    // window, so the main window stands in; null before there is one.
+    HWND Handle() const;
+
+    // The first form created through CreateForm, or null.
+    TCustomForm* MainForm() const { return mainForm_; }
+
+    // Runs the initialisation hook; the program installs none.
+    void Initialize() {}
+
+    // Makes a form owned by the application into `reference`, which is
+    // null until the form is made and stays null if its constructor
+    // throws. The first form made becomes the main window.
+    template <class Form>
+    void CreateForm(Form*& reference) {
+        reference = nullptr;
+        reference = new Form(this);
+        FormCreated(*reference);
+    }
+
+    // The event loop, until Terminate.
+    void Run();
+    // Ends the event loop (the main window has closed).
+    void Terminate();
+
+    // Ends a mouse capture that some window holds.
+    void CancelMouseCapture();
+
+protected:
+    void ComponentRemoved(TComponent* component) override;
+
+private:
+    void FormCreated(TCustomForm& form);
+
+    struct Toolkit;
+    std::unique_ptr<Toolkit> toolkit_;
+    std::string title_;
+    TCustomForm* mainForm_ = nullptr;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,90 @@
+#pragma once
+// Controls: components with a place in a window, a font and a widget of the
+// toolkit behind them. Places are in pixels from the top-left corner of
+// the parent's client area (for a form: of the screen, frame included).
+
+#include <memory>
+#include <vector>
+
+#include "platform/widgets/component.h"
+#include "platform/widgets/font.h"
+#include "platform/window_handle.h"
+
+// The toolkit's widget behind a control; only the layer itself sees inside.
+struct NativeWindow;
+
+class TWinControl;
+
+class TControl : public TComponent {
+public:
+    ~TControl() override;
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    virtual void SetBounds(int left, int top, int width, int height);
+
+    TWinControl* Parent() const { return parent_; }
+    // Places the control in `parent`'s client area; it shows with its parent.
+    void SetParent(TWinControl* parent);
+
+    // The font the control draws with: its own, or its parent's while
+    // ParentFont holds.
+    const TFont& Font() const { return font_; }
+    // Gives the control a font of its own (ParentFont becomes false).
+    void SetFont(const TFont& font);
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool parentFont);
+
+    NativeWindow& Native() const { return *native_; }
+
+    // Called once the form definition has been read and fitted to the
+    // screen: controls that size themselves do it here.
+    virtual void Loaded() {}
+
+protected:
+    TControl(TComponent* owner, std::unique_ptr<NativeWindow> native);
+    virtual void FontChanged() {}
+
+private:
+    friend class TWinControl;
+    void ApplyFont();
+
+    std::unique_ptr<NativeWindow> native_;
+    TWinControl* parent_ = nullptr;
+    TFont font_;
+    bool parentFont_ = true;
+};
+
+// A control that is a window of its own: it can take the focus and has a
+// window handle.
+class TWinControl : public TControl {
+public:
+    ~TWinControl() override;
+
+    // The controls placed in this one, in the order they were placed.
+    const std::vector<TControl*>& Controls() const { return controls_; }
+
+    // The control's window handle. Asking for it makes the windows that do
+    // not exist yet: first the parent form's (hidden), then this one's.
+    // Raises EOSError when the windowing system cannot make them.
+    virtual HWND Handle();
+
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
+
+    bool Focused() const;
+    void SetFocus();
+
+protected:
+    using TControl::TControl;
+    // Controls on the parent's font take the new one.
+    void FontChanged() override;
+
+private:
+    friend class TControl;
+
+    std::vector<TControl*> controls_;
+    int tabOrder_ = -1;
+};

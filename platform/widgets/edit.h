@@ -1,0 +1,25 @@
+#pragma once
+// An entry box: one line of text that the user edits, in a sunken border,
+// as high as its font needs.
+
+#include <string>
+#include <string_view>
+
+#include "platform/widgets/control.h"
+
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TComponent* owner);
+
+    // The whole current text.
+    std::string Text() const;
+    void SetText(std::string_view text);
+
+    // Takes the height the font gives: one line of text and its border.
+    void AdjustHeight();
+
+    void Loaded() override { AdjustHeight(); }
+
+protected:
+    void FontChanged() override { AdjustHeight(); }
+};

@@ -1,0 +1,36 @@
+#pragma once
+// A label: a caption drawn on the window, sized to its text. It never takes
+// the focus and lies under every windowed control.
+
+#include <string>
+
+#include "platform/widgets/control.h"
+
+class TLabel : public TControl {
+public:
+    explicit TLabel(TComponent* owner);
+
+    const std::string& Caption() const { return caption_; }
+    // Replaces the caption whole; the label measures itself again and is
+    // repainted, and assistive technology hears of the new text.
+    void SetCaption(std::string caption);
+
+    // The control this label is the caption of: assistive technology reads
+    // the label's text as that control's name.
+    TWinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TWinControl* control);
+
+    // Sizes the box to the caption in the label's font: a line feed starts a
+    // line, tabs are expanded, nothing wraps, and an empty caption counts as
+    // one blank. The left and top edges stay where they are.
+    void AdjustBounds();
+
+    void Loaded() override { AdjustBounds(); }
+
+protected:
+    void FontChanged() override;
+
+private:
+    std::string caption_;
+    TWinControl* focusControl_ = nullptr;
+};

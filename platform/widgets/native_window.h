@@ -1,0 +1,34 @@
+#pragma once
+// Inside the layer only: how a control reaches its Qt widget, and the
+// conversions between our UTF-8 texts and Qt's.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+#include "platform/widgets/font.h"
+
+struct NativeWindow {
+    // Tracks the widget, so a control whose widget went with its parent's
+    // never deletes it twice.
+    QPointer<QWidget> widget;
+};
+
+inline QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline std::string ToStdString(const QString& text) { return text.toUtf8().toStdString(); }
+
+// The widget behind a window handle, or null if the handle names no widget
+// that is still alive.
+QWidget* WidgetFromHandle(void* handle);
+
+// The toolkit font for `font` (pixel heights; the face by name, substituted
+// where missing).
+QFont ToQFont(const TFont& font);
+
+// The palette role that stands for one of the system colours.
+QPalette::ColorRole ColorRole(TColor color);

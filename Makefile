@@ -35,7 +35,10 @@ test-sanitize:
 
 # The Debian package, built in $(BUILD_DIR) and copied here for
 # `apt-get install ./kalmur_*.deb`.
-package: build
+package:
+	scripts/install-deps build run
+	$(CONFIGURE) -DKALMUR_BUILD_GUI=ON -S . -B $(BUILD_DIR)
+	cmake --build $(BUILD_DIR)
 	cd $(BUILD_DIR) && rm -f kalmur_*.deb && cpack -G DEB
 	rm -f kalmur_*.deb
 	cp $(BUILD_DIR)/kalmur_*.deb .

@@ -65,6 +65,8 @@ TApplication::TApplication(std::string title, std::string_view iconResource)
     RequireDisplay();
     toolkit_ = std::make_unique<Toolkit>();
     LoadFloatingPointEnvironment();  // the toolkit has made its own window
+    // The loop ends when the main window closes (Terminate), not when Qt
+    // sees no window left, as after an error box at a failed start.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
     LoadToolkitTranslations(toolkit_->translator);

@@ -77,12 +77,6 @@ void ButtonWindow::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-FormWindow::FormWindow() {
-    // Controls stand where the definition puts them: no layout moves them
-    // when the window is resized.
-    setAttribute(Qt::WA_QuitOnClose, false);
-}
-
 void FormWindow::SetOuterBounds(const QRect& outer) {
     outer_ = outer;
     fitted_ = false;

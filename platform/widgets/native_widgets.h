@@ -53,9 +53,10 @@ protected:
 // A form's top-level window. Its place and size are outer ones, frame
 // included: Qt sizes the client area, so the size is fitted again once
 // the window manager's frame is known.
+// The controls stand where the definition puts them: the window has no
+// layout, so resizing it moves none of them.
 class FormWindow : public QWidget {
 public:
-    FormWindow();
 
     void SetOuterBounds(const QRect& outer);
     // Called when the window is asked to close (by the program, the title

@@ -72,7 +72,20 @@ class Program:
         return self._output.read().decode(errors="replace")
 
     def stop(self):
-        if self.running():
-            self.process.kill()
-            self.process.wait(timeout=EXIT_SECONDS)
-        self._output.close()
+        """Ends the process if it still runs; fails if it had ended with an error status.
+
+        A crash (a signal, or a sanitizer's report and status) would otherwise
+        show only as a wait that timed out.
+        """
+        if self._output.closed:
+            return
+        try:
+            status = self.process.poll()
+            if status is None:
+                self.process.kill()
+                self.process.wait(timeout=EXIT_SECONDS)
+            elif status != 0:
+                raise AssertionError(f"the program ended by itself with status {status}; "
+                                     f"its output:\n{self.output()}")
+        finally:
+            self._output.close()

@@ -8,7 +8,7 @@ boxes. A label's text is its accessible name.
 
 import pyatspi
 
-from waiting import wait_until
+from waiting import WaitTimeout, wait_until
 
 MAIN_TITLE = "KALMUR"
 BOX_ROLES = (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
@@ -99,6 +99,9 @@ class MessageBox:
         self.buttons = [b.name for b in buttons]
         self.ok = next((b for b in buttons if b.name == "OK"), None)
 
+    def active(self):
+        return has_state(self.accessible, pyatspi.STATE_ACTIVE)
+
     def __repr__(self):
         return f"MessageBox(caption={self.caption!r}, text={self.text!r}, buttons={self.buttons!r})"
 
@@ -132,13 +135,22 @@ class ScreenReader:
         return [MessageBox(w) for w in self.windows() if w.getRole() in BOX_ROLES]
 
     def wait_for_box(self, timeout=10.0):
-        """The one message box on the screen, once it is there."""
+        """The one message box on the screen, once it is ready for a click.
+
+        A box is announced before the window manager has placed and focused
+        it, and a click before that can miss; so it must be the active window.
+        """
+        seen = []
+
         def probe():
-            boxes = self.boxes()
-            if len(boxes) > 1:
-                raise AssertionError(f"more than one message box: {boxes}")
-            return boxes[0] if boxes and boxes[0].ok is not None else None
-        return wait_until(probe, "a message box with an OK button", timeout)
+            seen[:] = self.boxes()
+            if len(seen) > 1:
+                raise AssertionError(f"more than one message box: {seen}")
+            return seen[0] if seen and seen[0].ok is not None and seen[0].active() else None
+        try:
+            return wait_until(probe, "an active message box with an OK button", timeout)
+        except WaitTimeout as timeout_error:
+            raise WaitTimeout(f"{timeout_error}; boxes on the screen: {seen}") from None
 
     def wait_for_no_box(self, timeout=10.0):
         wait_until(lambda: not self.boxes(), "the message box to go away", timeout)

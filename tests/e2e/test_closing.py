@@ -11,6 +11,8 @@ WAYS_TO_CLOSE = [
     ("the window manager's close", lambda calculator: window_manager.request_close(
         calculator.x_window)),
     ("Alt+F4", lambda calculator: press_keys("alt+F4")),
+    # the focus is in the X box after typing: two Tabs reach EXIT
+    ("Enter on the focused EXIT", lambda calculator: press_keys("Tab", "Tab", "Return")),
 ]
 
 

@@ -5,6 +5,7 @@ import unittest
 from harness import CalculatorTest, result_line
 from keyboard_mouse import click
 from program import program_copy
+from waiting import wait_for_value
 
 ZERO_DIVIDE = "0 による浮動小数点数除算."
 INVALID_OPERATION = "不正な浮動小数点数演算命令."
@@ -43,7 +44,7 @@ class FaultBoxes(CalculatorTest):
                 self.assertEqual((box.caption, box.text, box.buttons), ("kalmur", text, ["OK"]))
                 calculator.dismiss(box)
                 calculator.wait_for_result(result_after or EARLIER[2])
-                self.assertTrue(calculator.window.active(), "the window is not active after OK")
+                wait_for_value(calculator.window.active, True, "the window being active after OK")
 
     def test_captions_follow_the_executable_file_name(self):
         for file_name, title, notice_caption in EXECUTABLE_NAMES:

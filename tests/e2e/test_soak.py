@@ -38,7 +38,7 @@ class Soak(CalculatorTest):
             keyboard_mouse.click_at(*excute)
             if box_text is not None:
                 box = calculator.reader.wait_for_box()
-                self.assertEqual(box.text, box_text, f"click {click}")
+                self.assertEqual((box.caption, box.text), ("kalmur", box_text), f"click {click}")
                 calculator.dismiss(box)
             calculator.wait_for_result(label_after)
             if click == WARM_UP_CLICKS:

@@ -4,6 +4,7 @@ import unittest
 
 import window_manager
 from harness import CalculatorTest, entry_text
+from waiting import wait_for_value
 
 # Outer place and size, the frame drawn by the window manager included.
 OUTER_GEOMETRY = (470, 226, 357, 252)
@@ -12,9 +13,11 @@ OUTER_GEOMETRY = (470, 226, 357, 252)
 class FirstShow(CalculatorTest):
     def test_window_stands_at_its_place_with_its_outer_size(self):
         calculator = self.start_calculator()
-        left, right, top, bottom = window_manager.frame_extents(calculator.x_window)
-        self.assertGreater(top, 0, "the window manager drew no title bar")
-        self.assertEqual(window_manager.outer_geometry(calculator.x_window), OUTER_GEOMETRY)
+        _, _, title_bar, _ = window_manager.frame_extents(calculator.x_window)
+        self.assertGreater(title_bar, 0, "the window manager drew no title bar")
+        # Waits out a move while the frame is being put around the window.
+        wait_for_value(lambda: window_manager.outer_geometry(calculator.x_window),
+                       OUTER_GEOMETRY, "the window's outer (x, y, width, height)", timeout=5.0)
 
     def test_focus_is_in_the_lambda_box_and_everything_is_empty(self):
         calculator = self.start_calculator()

@@ -22,7 +22,8 @@ BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 class Desktop:
     def __init__(self):
         self._processes = []  # (name, Popen), in start order
-        self._logs = tempfile.TemporaryDirectory(prefix="kalmur-desktop-")
+        self._logs = tempfile.TemporaryDirectory(prefix="kalmur-desktop-",
+                                                 dir=os.environ.get("XDG_RUNTIME_DIR"))
 
     def __enter__(self):
         try:

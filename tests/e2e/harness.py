@@ -24,6 +24,10 @@ class Calculator:
             self.reader = ScreenReader(self.program.pid)
             self.window = self.reader.main_window()
             self.x_window = window_manager.client_window(self.program.pid, MAIN_TITLE)
+        except AssertionError as error:
+            output = self.program.output()
+            self.program.stop()
+            raise AssertionError(f"{error}\nthe program's output:\n{output}") from None
         except BaseException:
             self.program.stop()
             raise

@@ -38,13 +38,6 @@ def has_state(accessible, state):
     return accessible.getState().contains(state)
 
 
-def press(accessible):
-    """The control's own "Press" action, what a screen reader's activate command does."""
-    actions = accessible.queryAction()
-    names = [actions.getName(index) for index in range(actions.nActions)]
-    actions.doAction(names.index("Press"))
-
-
 def set_text(entry, text):
     entry.queryEditableText().setTextContents(text)
 

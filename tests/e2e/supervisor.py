@@ -134,8 +134,6 @@ def run_cases(arguments, environment):
     except subprocess.TimeoutExpired:
         print(f"supervisor: {arguments.module} ran past its deadline of "
               f"{arguments.deadline:g} s; stopping everything", file=sys.stderr)
-        for pid in descendants():
-            print(f"supervisor:   still running {pid}: {describe(pid)}", file=sys.stderr)
         return 1
 
 

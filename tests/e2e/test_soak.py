@@ -30,10 +30,11 @@ class Soak(CalculatorTest):
         started = time.monotonic()
         for click in range(1, CLICKS + 1):
             lambda_text, x_text, box_text, label_after = ROUND[(click - 1) % len(ROUND)]
-            for index, (box, text) in enumerate(((window.lambda_box, lambda_text),
-                                                 (window.x_box, x_text))):
+            # Entries are filled through the screen reader: fast, and typing is tested elsewhere.
+            for index, (entry, text) in enumerate(((window.lambda_box, lambda_text),
+                                                   (window.x_box, x_text))):
                 if entries[index] != text:
-                    screen_reader.set_text(box, text)
+                    screen_reader.set_text(entry, text)
                     entries[index] = text
             keyboard_mouse.click_at(*excute)
             if box_text is not None:

@@ -3,6 +3,7 @@
 BUILD_DIR    ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR     ?= build-fuzz
+BENCH_DIR    ?= build-bench
 FUZZ_SECONDS ?= 60
 CONFIGURE    := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMUR_BUILD_GUI=ON
 CTEST        := ctest --output-on-failure --no-tests=error -j2
@@ -43,11 +44,15 @@ package:
 	rm -f kalmur_*.deb
 	cp $(BUILD_DIR)/kalmur_*.deb .
 
+# The calculation against the C library, then the start-up against a bare
+# Qt window, on an X server of the script's own.
 bench:
 	scripts/install-deps build run bench
-	cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALMUR_BUILD_BENCH=ON -S . -B build-bench
-	cmake --build build-bench
-	build-bench/bench/calculation_bench
+	cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALMUR_BUILD_BENCH=ON -DKALMUR_BUILD_TESTS=OFF \
+	  -S . -B $(BENCH_DIR)
+	cmake --build $(BENCH_DIR)
+	$(BENCH_DIR)/bench/calculation_bench
+	/usr/bin/python3 bench/startup_bench.py $(BENCH_DIR)
 
 fuzz:
 	scripts/install-deps build fuzz
@@ -57,4 +62,4 @@ fuzz:
 	scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) build-bench
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR)

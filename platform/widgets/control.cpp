@@ -41,9 +41,18 @@ void TControl::SetParent(TWinControl* parent) {
     native_->widget->setParent(parent ? parent->Native().widget.data() : nullptr);
     if (!parent) return;
     parent->controls_.push_back(this);
-    native_->widget->show();  // shows when the parent does
+    // Shows when the parent does. Not yet while loading: the toolkit gives
+    // a widget shown before its size is set the size of its contents,
+    // measured in the font it has at that moment.
+    if (!loading_) native_->widget->show();
     if (parentFont_) font_ = parent->Font();
     ApplyFont();
+}
+
+void TControl::Loaded() {
+    loading_ = false;
+    if (parent_) native_->widget->show();
+    AutoSize();
 }
 
 void TControl::SetFont(const TFont& font) {

@@ -26,7 +26,8 @@ public:
     virtual void SetBounds(int left, int top, int width, int height);
 
     TWinControl* Parent() const { return parent_; }
-    // Places the control in `parent`'s client area; it shows with its parent.
+    // Places the control in `parent`'s client area; it shows with its parent
+    // (once loaded, when a form definition is being read into it).
     void SetParent(TWinControl* parent);
 
     // The font the control draws with: its own, or its parent's while
@@ -39,13 +40,20 @@ public:
 
     NativeWindow& Native() const { return *native_; }
 
-    // Called once the form definition has been read and fitted to the
-    // screen: controls that size themselves do it here.
-    virtual void Loaded() {}
+    // Reading a form definition. From BeginLoading the control takes its
+    // properties one by one without sizing itself to each (every font on
+    // the way would be loaded and measured) and stays unseen in its parent.
+    // Loaded, once the whole definition is read and fitted to the screen,
+    // shows it and lets it size itself once, to its final text and font.
+    void BeginLoading() { loading_ = true; }
+    void Loaded();
+    bool Loading() const { return loading_; }
 
 protected:
     TControl(TComponent* owner, std::unique_ptr<NativeWindow> native);
     virtual void FontChanged() {}
+    // Controls that size themselves to their text or font do it here.
+    virtual void AutoSize() {}
 
 private:
     friend class TWinControl;
@@ -55,6 +63,7 @@ private:
     TWinControl* parent_ = nullptr;
     TFont font_;
     bool parentFont_ = true;
+    bool loading_ = false;
 };
 
 // A control that is a window of its own: it can take the focus and has a

@@ -18,8 +18,10 @@ public:
     // Takes the height the font gives: one line of text and its border.
     void AdjustHeight();
 
-    void Loaded() override { AdjustHeight(); }
 
 protected:
-    void FontChanged() override { AdjustHeight(); }
+    void FontChanged() override {
+        if (!Loading()) AdjustHeight();
+    }
+    void AutoSize() override { AdjustHeight(); }
 };

@@ -37,6 +37,7 @@ public:
         if (!controlClass) Fail(object.line, "there is no control class " + object.className);
         if (form_.FindComponent(object.name)) Fail(object.line, "a second control named " + object.name);
         TControl* control = controlClass->make(&form_);
+        control->BeginLoading();
         control->SetName(object.name);
         BindField(*control, object);
         control->SetParent(&form_);

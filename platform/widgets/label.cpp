@@ -32,7 +32,7 @@ void TLabel::SetCaption(std::string caption) {
     caption_ = std::move(caption);
     // QLabel tells assistive technology of the new name itself.
     Window(*this).setText(ToQString(caption_));
-    AdjustBounds();
+    if (!Loading()) AdjustBounds();
 }
 
 void TLabel::SetFocusControl(TWinControl* control) {
@@ -48,5 +48,5 @@ void TLabel::AdjustBounds() {
 
 void TLabel::FontChanged() {
     Window(*this).SetTextRole(ColorRole(Font().Color));
-    AdjustBounds();
+    if (!Loading()) AdjustBounds();
 }

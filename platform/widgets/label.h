@@ -11,8 +11,9 @@ public:
     explicit TLabel(TComponent* owner);
 
     const std::string& Caption() const { return caption_; }
-    // Replaces the caption whole; the label measures itself again and is
-    // repainted, and assistive technology hears of the new text.
+    // Replaces the caption whole; the label measures itself again (unless
+    // it is loading) and is repainted, and assistive technology hears of
+    // the new text.
     void SetCaption(std::string caption);
 
     // The control this label is the caption of: assistive technology reads
@@ -25,10 +26,10 @@ public:
     // one blank. The left and top edges stay where they are.
     void AdjustBounds();
 
-    void Loaded() override { AdjustBounds(); }
 
 protected:
     void FontChanged() override;
+    void AutoSize() override { AdjustBounds(); }
 
 private:
     std::string caption_;

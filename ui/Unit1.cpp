@@ -1,5 +1,7 @@
 #include "ui/Unit1.h"
 
+#include <string_view>
+
 #include "calc/exponential_distribution.h"
 #include "platform/widgets/window_long.h"
 
@@ -27,6 +29,9 @@ const PublishedTable<TForm1> TForm1::Published{
 
 namespace {
 
+// The entry of the result label's context menu.
+constexpr std::string_view kCopyEntry = "コピー";
+
 // The box shows its text flush with its right edge from now on.
 void AlignRight(TEdit& box) {
     const HWND handle = box.Handle();
@@ -39,6 +44,10 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     LoadFormDefinition("TFORM1", Published);
     AlignRight(*Edit1);
     AlignRight(*Edit2);
+    // The result line is what people copy elsewhere; a right-click on it
+    // offers that. Not stored in the definition, which holds the window
+    // as designed, and no other label is given a menu.
+    Label5->SetCopyMenu(kCopyEntry);
 }
 
 void TForm1::Button2Click(TObject*) {

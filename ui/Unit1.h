@@ -28,8 +28,9 @@ public:
     // "EXIT": closes the window, as its title bar does.
     void Button1Click(TObject* Sender);
 
-    // Makes the window, still hidden, from the form definition TFORM1 and
-    // right-aligns both entry boxes. Raises EReadError if the definition
+    // Makes the window, still hidden, from the form definition TFORM1,
+    // right-aligns both entry boxes and lets the result line be copied
+    // from Label5's context menu. Raises EReadError if the definition
     // cannot be read.
     explicit TForm1(TComponent* Owner);
 

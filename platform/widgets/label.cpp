@@ -40,6 +40,8 @@ void TLabel::SetFocusControl(TWinControl* control) {
     Window(*this).setBuddy(control ? control->Native().widget.data() : nullptr);
 }
 
+void TLabel::SetCopyMenu(std::string_view entry) { Window(*this).SetCopyEntry(ToQString(entry)); }
+
 void TLabel::AdjustBounds() {
     LabelWindow& window = Window(*this);
     const QSize size = CaptionSize(window.text(), window.font());

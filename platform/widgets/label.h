@@ -3,6 +3,7 @@
 // the focus and lies under every windowed control.
 
 #include <string>
+#include <string_view>
 
 #include "platform/widgets/control.h"
 
@@ -20,6 +21,12 @@ public:
     // the label's text as that control's name.
     TWinControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(TWinControl* control);
+
+    // Gives the label a context menu of one entry, named `entry`, that puts
+    // the caption on the clipboard without its closing line feed (disabled
+    // while the caption is empty). Labels have none until given one; the
+    // label still never takes the focus.
+    void SetCopyMenu(std::string_view entry);
 
     // Sizes the box to the caption in the label's font: a line feed starts a
     // line, tabs are expanded, nothing wraps, and an empty caption counts as

@@ -1,9 +1,12 @@
 #include "platform/widgets/native_widgets.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 
 #include <algorithm>
@@ -29,6 +32,27 @@ void LabelWindow::paintEvent(QPaintEvent*) {
         painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs,
                          lines[i]);
     }
+}
+
+void LabelWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (copyEntry_.isEmpty()) {
+        QLabel::contextMenuEvent(event);  // passed on: no menu
+        return;
+    }
+    // A popup, not a modal menu: it takes no focus from the window's
+    // controls, and a right-click is all it costs until it is wanted.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(copyEntry_, this, &LabelWindow::CopyCaption);
+    copy->setEnabled(!text().isEmpty());
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void LabelWindow::CopyCaption() {
+    QString caption = text();
+    if (caption.endsWith(u'\n')) caption.chop(1);
+    QGuiApplication::clipboard()->setText(caption);
 }
 
 EditWindow::EditWindow() {

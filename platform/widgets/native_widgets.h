@@ -21,12 +21,20 @@ class LabelWindow : public QLabel {
 public:
     LabelWindow();
     void SetTextRole(QPalette::ColorRole role) { textRole_ = role; }
+    // With an entry text, a right-click offers a menu of that one entry,
+    // which copies the caption; with none (the default), no menu.
+    void SetCopyEntry(const QString& entry) { copyEntry_ = entry; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Puts the caption on the clipboard, without a closing line feed.
+    void CopyCaption();
+
     QPalette::ColorRole textRole_ = QPalette::WindowText;
+    QString copyEntry_;
 };
 
 // An entry box: selects its whole text whenever it gains the focus other

@@ -28,6 +28,7 @@ int main() {
                      failure.Message().c_str());
         return EXIT_FAILURE;
     }
+    application->SetDesktopEntry(KALMUR_APP_ID);
     InstallExceptionDispatch(DispatchException);
     return WinMain(ShowCommandFrom(GetStartupInfoA()));
 }

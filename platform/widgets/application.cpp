@@ -81,6 +81,10 @@ TApplication::~TApplication() {
     if (Application == this) Application = nullptr;
 }
 
+void TApplication::SetDesktopEntry(std::string_view id) {
+    QGuiApplication::setDesktopFileName(ToQString(id));
+}
+
 HWND TApplication::Handle() const { return mainForm_ ? mainForm_->Handle() : nullptr; }
 
 void TApplication::Run() { QApplication::exec(); }

@@ -25,6 +25,12 @@ public:
     // The application title: the caption of the error box.
     const std::string& Title() const { return title_; }
 
+    // The id of the desktop entry that starts the program (its file name
+    // without ".desktop"), so that a desktop can match the program's
+    // windows to their menu entry, its name and its icon. Set before any
+    // window is made.
+    void SetDesktopEntry(std::string_view id);
+
     // The window that owns the error box. The toolkit has no application
     // window, so the main window stands in; null before there is one.
     HWND Handle() const;

@@ -1,8 +1,10 @@
 #include "platform/widgets/resources.h"
 
 #include <QFile>
-#include <QImageReader>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QSvgRenderer>
 #include <array>
 #include <cstdio>
 
@@ -26,17 +28,23 @@ std::string ResourceText(std::string_view name) {
     return file.readAll().toStdString();
 }
 
+// Drawn with the SVG renderer itself: reading the image through Qt's image
+// readers would first look through every image-format plugin installed,
+// and parse the document again for each size.
 QIcon IconFromResource(std::string_view name) {
+    QSvgRenderer renderer(ResourcePath(name));
+    if (!renderer.isValid()) {
+        std::fprintf(stderr, "the icon %.*s cannot be drawn: it is missing or no SVG image\n",
+                     static_cast<int>(name.size()), name.data());
+        return {};
+    }
     QIcon icon;
     for (int size : kIconSizes) {
-        QImageReader reader(ResourcePath(name), "svg");
-        reader.setScaledSize(QSize(size, size));
-        const QImage image = reader.read();
-        if (image.isNull()) {
-            std::fprintf(stderr, "the icon %.*s cannot be drawn: %s\n", static_cast<int>(name.size()),
-                         name.data(), qPrintable(reader.errorString()));
-            return {};
-        }
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;

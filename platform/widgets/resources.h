@@ -6,5 +6,5 @@
 
 // The icon drawn from the SVG image in the resource `name`, at the sizes
 // that title bars, task bars and switchers ask for. A null icon, and a line
-// on stderr, if the resource or the SVG image plugin is missing.
+// on stderr, if the resource is missing or holds no SVG image.
 QIcon IconFromResource(std::string_view name);

@@ -8,10 +8,14 @@ Release build with KALMUR_BUILD_BENCH=ON). The script starts a desktop of
 its own, as the end-to-end tests do (Xvfb, openbox and the accessibility
 bus, in a D-Bus session of its own), then starts the two programs in turn,
 ABBA-interleaved, each under startup_watch: the time from exec to the
-MapNotify of the main window, and VmRSS once the window has had time to
-paint. It prints the medians and the ratios kalmur/bare; the goal is at
-most 1.15 for both. Run by Debian's python3 (the desktop is the
-end-to-end tests', which imports nothing else).
+MapNotify of the main window, the processor time the program used until
+then, and VmRSS once the window has had time to paint. It prints the
+medians and the ratios kalmur/bare; the goal is at most 1.15 for the time
+to the map and for the memory. On a busy machine the time to the map
+wanders with the load: the median of the ratios within each pair of runs,
+and the processor time, show how much of a ratio is the program's own.
+Run by Debian's python3 (the desktop is the end-to-end tests', which
+imports nothing else).
 """
 
 import argparse
@@ -95,17 +99,25 @@ def median(contestant, key):
     return statistics.median(sample[key] for sample in contestant.samples)
 
 
+def paired_ratio(kalmur, bare, key):
+    """The median of kalmur/bare over the runs made one after the other."""
+    return statistics.median(k[key] / b[key] for k, b in zip(kalmur.samples, bare.samples))
+
+
 def report(kalmur, bare, runs):
+    columns = (("map_ms", "exec to map (ms)", ".1f"), ("cpu_ms", "CPU to map (ms)", ".1f"),
+               ("rss_kib", "VmRSS (KiB)", ".0f"))
     print(f"\nStart-up on Xvfb with openbox, {runs} runs each, interleaved (medians):")
-    print(f"{'':14}{'exec to map (ms)':>18}{'VmRSS (KiB)':>14}")
+    print(f"{'':16}" + "".join(f"{title:>18}" for _, title, _ in columns))
     for contestant in (kalmur, bare):
-        print(f"{contestant.name:14}{median(contestant, 'map_ms'):18.1f}"
-              f"{median(contestant, 'rss_kib'):14.0f}")
-    time_ratio = median(kalmur, "map_ms") / median(bare, "map_ms")
-    memory_ratio = median(kalmur, "rss_kib") / median(bare, "rss_kib")
-    print(f"{'kalmur/bare':14}{time_ratio:18.3f}{memory_ratio:14.3f}")
-    verdict = "met" if max(time_ratio, memory_ratio) <= GOAL else "missed"
-    print(f"goal: at most {GOAL} for both; {verdict}")
+        print(f"{contestant.name:16}" +
+              "".join(f"{median(contestant, key):18{form}}" for key, _, form in columns))
+    ratios = {key: median(kalmur, key) / median(bare, key) for key, _, _ in columns}
+    print(f"{'kalmur/bare':16}" + "".join(f"{ratios[key]:18.3f}" for key, _, _ in columns))
+    print(f"{'  run by run':16}" +
+          "".join(f"{paired_ratio(kalmur, bare, key):18.3f}" for key, _, _ in columns))
+    verdict = "met" if max(ratios["map_ms"], ratios["rss_kib"]) <= GOAL else "missed"
+    print(f"goal: at most {GOAL} for the time to the map and for the memory; {verdict}")
 
 
 def main():

@@ -1,11 +1,15 @@
 // Starts a program on the X display and watches it come up: the time from
 // exec to the MapNotify of its top-level window (the one whose _NET_WM_PID
-// is the program's), then its resident memory once the window has had
-// `settle` milliseconds to paint. The program is then ended.
+// is the program's) and the processor time the program had used by then,
+// then its resident memory once the window has had `settle` milliseconds
+// to paint. The program is then ended.
 //
 // Usage: startup_watch SETTLE_MS PROGRAM [ARGUMENT...]
 // Prints one line of JSON:
-//   {"map_ms": 181.2, "rss_kib": 41234, "anon_kib": ..., "file_kib": ..., "shmem_kib": ...}
+//   {"map_ms": 68.2, "cpu_ms": 51.0, "rss_kib": 32596, "anon_kib": ..., "file_kib": ...,
+//    "shmem_kib": ...}
+// The processor time counts every thread of the program; unlike the time
+// to the map, it hardly depends on what else the machine is doing.
 // Exits with status 1, saying why on stderr, when the program ends or
 // shows no window within the time limit.
 //
@@ -23,7 +27,9 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -167,6 +173,18 @@ long StatusKib(pid_t pid, const std::string& name) {
     Fail("no " + name + " in the program's status");
 }
 
+// Processor time, in milliseconds, that every thread of `pid` has run
+// (the first field of each thread's schedstat, in nanoseconds).
+double ProcessorMs(pid_t pid) {
+    std::uint64_t nanoseconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        std::uint64_t running = 0;
+        if (schedstat >> running) nanoseconds += running;
+    }
+    return static_cast<double>(nanoseconds) / 1e6;
+}
+
 void Stop(pid_t pid) {
     kill(pid, SIGTERM);
     int status = 0;
@@ -184,6 +202,7 @@ int main(int argc, char** argv) {
     const Clock::time_point start = Clock::now();
     const pid_t pid = Start(argv + 2);
     const Clock::time_point mapped = WaitForMappedWindow(display, pid, start);
+    const double cpuMs = ProcessorMs(pid);
 
     struct timespec pause {
         static_cast<time_t>(settle.count() / 1000), static_cast<long>(settle.count() % 1000) * 1000000
@@ -191,9 +210,9 @@ int main(int argc, char** argv) {
     nanosleep(&pause, nullptr);
     FailIfEnded(pid);
     const double mapMs = std::chrono::duration<double, std::milli>(mapped - start).count();
-    std::printf("{\"map_ms\": %.2f, \"rss_kib\": %ld, \"anon_kib\": %ld, \"file_kib\": %ld, "
-                "\"shmem_kib\": %ld}\n",
-                mapMs, StatusKib(pid, "VmRSS"), StatusKib(pid, "RssAnon"),
+    std::printf("{\"map_ms\": %.2f, \"cpu_ms\": %.2f, \"rss_kib\": %ld, \"anon_kib\": %ld, "
+                "\"file_kib\": %ld, \"shmem_kib\": %ld}\n",
+                mapMs, cpuMs, StatusKib(pid, "VmRSS"), StatusKib(pid, "RssAnon"),
                 StatusKib(pid, "RssFile"), StatusKib(pid, "RssShmem"));
     Stop(pid);
     return EXIT_SUCCESS;

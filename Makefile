@@ -4,11 +4,12 @@ BUILD_DIR    ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR     ?= build-fuzz
 BENCH_DIR    ?= build-bench
+PACKAGE_DIR  ?= build-package
 FUZZ_SECONDS ?= 60
 CONFIGURE    := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMUR_BUILD_GUI=ON
 CTEST        := ctest --output-on-failure --no-tests=error -j2
 
-.PHONY: all build run test test-plain test-sanitize package bench fuzz clean
+.PHONY: all build run test test-plain test-sanitize package check-package bench fuzz clean
 
 all: build
 
@@ -23,7 +24,7 @@ run: build
 test: test-plain test-sanitize
 
 test-plain:
-	scripts/install-deps build run test
+	scripts/install-deps build run test package
 	$(CONFIGURE) -S . -B $(BUILD_DIR)
 	cmake --build $(BUILD_DIR)
 	$(CTEST) --test-dir $(BUILD_DIR)
@@ -34,15 +35,23 @@ test-sanitize:
 	cmake --build $(SANITIZE_DIR)
 	$(CTEST) --test-dir $(SANITIZE_DIR)
 
-# The Debian package, built in $(BUILD_DIR) and copied here for
+# The Debian package, built from debian/ by dpkg-buildpackage in a copy of
+# the checkout under $(PACKAGE_DIR) (its tests run unless
+# DEB_BUILD_OPTIONS has nocheck), and copied here for
 # `apt-get install ./kalmur_*.deb`.
+package: export DEB_BUILD_OPTIONS ?= parallel=2
 package:
-	scripts/install-deps build run
-	$(CONFIGURE) -DKALMUR_BUILD_GUI=ON -S . -B $(BUILD_DIR)
-	cmake --build $(BUILD_DIR)
-	cd $(BUILD_DIR) && rm -f kalmur_*.deb && cpack -G DEB
+	scripts/install-deps package
 	rm -f kalmur_*.deb
-	cp $(BUILD_DIR)/kalmur_*.deb .
+	packaging/build-package $(PACKAGE_DIR)
+	cp $(PACKAGE_DIR)/kalmur_*_amd64.deb .
+
+# The package built twice and compared byte for byte, then its autopkgtest
+# run against the first build on this machine.
+check-package:
+	scripts/install-deps build run test package
+	tests/packaging/reproducible_test.sh . $(PACKAGE_DIR)/check
+	tests/packaging/autopkgtest_test.sh $(PACKAGE_DIR)/check/first
 
 # The calculation against the C library, then the start-up against a bare
 # Qt window, on an X server of the script's own.
@@ -62,4 +71,4 @@ fuzz:
 	scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(PACKAGE_DIR)

@@ -1,0 +1,59 @@
+# Helpers of the Debian package tests (sourced, not run): building the
+# package, linting it, installing it.
+
+# build_package SOURCE_DIR OUT_DIR [dpkg-buildpackage option...]: the
+# package of the checkout, built in OUT_DIR, the log shown only on failure.
+build_package() {
+  local top=$1 out=$2; shift 2
+  local started=$SECONDS
+  mkdir -p "$out"
+  DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=2} \
+    "$top/packaging/build-package" "$out" "$@" >"$out/build.log" 2>&1 ||
+    { cat "$out/build.log"; fail "dpkg-buildpackage failed in $out"; }
+  echo "built in $((SECONDS - started)) s"
+}
+
+# What lintian may say: the first upload closes no ITP bug (there is none
+# to close), and the button's text, "EXCUTE", is spelt as the program
+# spells it. Anything else, down to pedantic tags, fails.
+readonly lintian_allowed='^(W: kalmur( source)?: initial-upload-closes-no-bugs|I: kalmur( source)?: (spelling-error-in-[a-z-]+|typo-in-manual-page) EXCUTE EXECUTE)( |$)'
+
+lint_cleanly() {
+  local report
+  report=$(lintian --pedantic --display-info --fail-on none "$@") || fail "lintian did not run"
+  [[ -n $report ]] && echo "$report"
+  local unexpected
+  unexpected=$(grep -E '^[EWIPX]: ' <<<"$report" | grep -vE "$lintian_allowed" || true)
+  [[ -z $unexpected ]] || fail "lintian: $unexpected"
+}
+
+# Installs the package with apt, as a user would, starts the installed
+# program without a display (it must load all its libraries, say why it
+# cannot open its window and end with status 1), purges the package and
+# checks that nothing of it is left. Needs root; a kalmur installed before
+# is left alone.
+apt_get() {
+  local sudo=()
+  [[ $(id -u) -eq 0 ]] || sudo=(sudo -n)
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 -y -q "$@"
+}
+
+install_and_remove() {
+  local deb=$1
+  if [[ $(id -u) -ne 0 ]] && ! sudo -n true 2>/dev/null; then
+    echo "skipped: installing needs root or sudo without a password"; return
+  fi
+  if [[ $(dpkg-query -W -f='${Status}' kalmur 2>/dev/null || true) == *" installed" ]]; then
+    echo "skipped: kalmur is installed on this machine already and is left as it is"; return
+  fi
+  trap 'apt_get purge kalmur >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
+  apt_get install "$deb" >/dev/null || fail "apt-get cannot install $deb"
+  dpkg-query -L kalmur | grep -qx /usr/bin/kalmur || fail "dpkg does not list /usr/bin/kalmur"
+  local output status=0
+  output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/kalmur 2>&1) || status=$?
+  echo "installed kalmur without a display: status $status: $output"
+  [[ $status -eq 1 && -n $output && $output != *"error while loading"* ]] ||
+    fail "the installed kalmur did not end cleanly without a display"
+  apt_get purge kalmur >/dev/null || fail "apt-get cannot remove kalmur"
+  [[ ! -e /usr/bin/kalmur && ! -e /usr/share/doc/kalmur ]] || fail "files of kalmur are left after purge"
+}

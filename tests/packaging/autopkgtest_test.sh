@@ -5,7 +5,7 @@
 # was not installed before is purged afterwards.
 # Usage: autopkgtest_test.sh BUILD_OUT_DIR
 # BUILD_OUT_DIR is a packaging/build-package folder: the .deb and, in
-# kalmur/, the source tree it was built from.
+# kalmur-VERSION/, the source tree it was built from.
 set -euo pipefail
 out=$(realpath "$1")
 here=$(dirname "$0")
@@ -14,7 +14,9 @@ source "$here/package_checks.sh"
 
 debs=("$out"/kalmur_*_amd64.deb)
 expect_file "${debs[0]}"
-[[ -f $out/kalmur/debian/tests/control ]] || fail "no source tree with debian/tests in $out/kalmur"
+version=$(dpkg-deb --field "${debs[0]}" Version)
+tree=$out/kalmur-$version
+expect_file "$tree/debian/tests/control"
 if [[ $(dpkg-query -W -f='${Status}' kalmur 2>/dev/null || true) != *" installed" ]]; then
   trap 'apt_get purge kalmur >/dev/null 2>&1 || true' EXIT
 fi
@@ -22,7 +24,7 @@ fi
 rm -rf "$out/autopkgtest"
 step "autopkgtest ${debs[0]##*/} -- null"
 status=0
-autopkgtest --output-dir "$out/autopkgtest" "${debs[0]}" "$out/kalmur" -- null || status=$?
+autopkgtest --output-dir "$out/autopkgtest" "${debs[0]}" "$tree" -- null || status=$?
 [[ $status -eq 0 ]] || fail "autopkgtest ended with status $status (see $out/autopkgtest)"
 
 pass

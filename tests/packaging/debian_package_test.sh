@@ -62,7 +62,10 @@ step "binary"
 sections=$(readelf --section-headers --wide "$usr/bin/kalmur")
 ! grep -qE '\.(symtab|debug_[a-z]+) ' <<<"$sections" || fail "kalmur is not stripped"
 ! readelf --dynamic "$usr/bin/kalmur" | grep -E 'RPATH|RUNPATH' || fail "kalmur has a run path"
-hardening-check "$usr/bin/kalmur" || fail "kalmur lacks a hardening feature"
+# What hardening=+all gives on Debian 12: PIE, the strong stack protector,
+# fortified functions, RELRO and immediate binding. Its dpkg-buildflags has
+# no control-flow protection (-fcf-protection) yet.
+hardening-check --nocfprotection "$usr/bin/kalmur" || fail "kalmur lacks a hardening feature"
 
 step "copyright and changelog"
 head -n1 "$usr/share/doc/kalmur/copyright" |

@@ -28,9 +28,10 @@ namespace {
 // 128 / ln 2 rounded to 64 bits; any value close to it gives a valid k.
 constexpr long double kStepsPerUnit = 0xb.8aa3b295c17f0bcp4L;
 
-// ln2/128 = kStep1 + kStep2 + kStep3 to 2^-168 relative. kStep1 and kStep2
-// have 46 significant bits, so k * kStep1 and k * kStep2 are exact for
-// |k| <= 2^17 (|t| < 710 gives |k| <= 131072).
+// ln2/128 = kStep1 + kStep2 + kStep3 to 2^-167 relative (from MPFR at 600
+// bits, like every constant here). kStep1 and kStep2 have 46 significant
+// bits, so k * kStep1 and k * kStep2 are exact for |k| <= 2^17 (|t| < 710
+// gives |k| <= 131072).
 constexpr long double kStep1 = 0xb.17217f7d1d00000p-11L;
 constexpr long double kStep2 = -0x8.654361c4c680000p-59L;
 constexpr long double kStep3 = 0xf.cbdabd03cd0c99dp-113L;

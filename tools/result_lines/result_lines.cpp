@@ -2,7 +2,8 @@
 // so that two builds of it (Linux, and Windows under Wine) can be compared
 // byte for byte.
 //
-// Input, on stdin: one pair a line, "λ<TAB>X" (any bytes but TAB and LF).
+// Input, on stdin: one pair a line, "λ<TAB>X" (any bytes but TAB and LF;
+// a line without TAB is λ alone, X empty).
 // Output, on stdout: one line a pair, "<outcome><TAB><notice>", where the
 // outcome is the result line without its line feed, or the fault as
 // "<class>: <message>", and the notice is 1 if the math-error notice was
@@ -58,26 +59,36 @@ std::string Outcome(std::string_view lambdaText, std::string_view xText) {
 
 }  // namespace
 
+// The whole input at once: a character at a time through the C library's
+// stdio costs more than the calculation, under Wine several times more.
+std::string ReadAll(std::FILE* stream) {
+    std::string text;
+    char block[1 << 16];
+    for (std::size_t n; (n = std::fread(block, 1, sizeof block, stream)) > 0;) {
+        text.append(block, n);
+    }
+    return text;
+}
+
 int main() {
     bool noticeShown = false;
     InstallMessageBoxPresenter([&noticeShown](const MessageBoxRequest&) {
         noticeShown = true;
         return IDOK;
     });
-    std::string line;
-    for (int c; (c = std::getchar()) != EOF;) {
-        if (c != '\n') {
-            line.push_back(static_cast<char>(c));
-            continue;
-        }
+    const std::string input = ReadAll(stdin);
+    std::string output;
+    for (std::size_t start = 0, end; start < input.size(); start = end + 1) {
+        end = input.find('\n', start);
+        if (end == std::string::npos) break;  // a last line without LF is not a pair
+        const std::string_view line = std::string_view(input).substr(start, end - start);
         const std::size_t tab = line.find('\t');
-        const std::string_view pair(line);
         noticeShown = false;
-        const std::string outcome = tab == std::string::npos
-            ? Outcome(pair, "")
-            : Outcome(pair.substr(0, tab), pair.substr(tab + 1));
-        std::printf("%s\t%d\n", outcome.c_str(), noticeShown ? 1 : 0);
-        line.clear();
+        output += tab == std::string_view::npos
+            ? Outcome(line, "")
+            : Outcome(line.substr(0, tab), line.substr(tab + 1));
+        output += noticeShown ? "\t1\n" : "\t0\n";
     }
+    std::fwrite(output.data(), 1, output.size(), stdout);
     return 0;
 }

@@ -35,7 +35,7 @@ constexpr FaultClass kFaultClasses[] = {
     {Is<EInvalidOp>, "EInvalidOp"},     {Is<EUnderflow>, "EUnderflow"},
     {Is<EMathError>, "EMathError"},     {Is<EExternalException>, "EExternalException"},
     {Is<EExternal>, "EExternal"},       {Is<EAbort>, "EAbort"},
-    {Is<Exception>, "Exception"},
+    {Is<EOSError>, "EOSError"},         {Is<EReadError>, "EReadError"},
 };
 
 const char* ClassName(const Exception& exception) {

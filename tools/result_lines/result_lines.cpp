@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/exponential_distribution.h"
 #include "platform/exceptions.h"
@@ -57,18 +58,39 @@ std::string Outcome(std::string_view lambdaText, std::string_view xText) {
     }
 }
 
-}  // namespace
-
-// The whole input at once: a character at a time through the C library's
-// stdio costs more than the calculation, under Wine several times more.
-std::string ReadAll(std::FILE* stream) {
-    std::string text;
-    char block[1 << 16];
-    for (std::size_t n; (n = std::fread(block, 1, sizeof block, stream)) > 0;) {
-        text.append(block, n);
+// Pairs are read and answered a block at a time: a character at a time
+// through the C library's stdio costs more than the calculation (under Wine
+// several times more), and a whole run at once would hold gigabytes.
+class PairReader {
+public:
+    // The pairs of the next block, each line without its LF; empty at the
+    // end of input. A last line without LF is not a pair.
+    std::vector<std::string_view> NextLines() {
+        buffer_.erase(0, consumed_);
+        consumed_ = 0;
+        char block[1 << 16];
+        std::size_t lastFeed;
+        do {
+            const std::size_t n = std::fread(block, 1, sizeof block, stdin);
+            if (n == 0) break;
+            buffer_.append(block, n);
+            lastFeed = buffer_.rfind('\n');
+        } while (lastFeed == std::string::npos);
+        std::vector<std::string_view> lines;
+        for (std::size_t start = 0, end;
+             (end = buffer_.find('\n', start)) != std::string::npos; start = end + 1) {
+            lines.push_back(std::string_view(buffer_).substr(start, end - start));
+            consumed_ = end + 1;
+        }
+        return lines;
     }
-    return text;
-}
+
+private:
+    std::string buffer_;
+    std::size_t consumed_ = 0;
+};
+
+}  // namespace
 
 int main() {
     bool noticeShown = false;
@@ -76,19 +98,18 @@ int main() {
         noticeShown = true;
         return IDOK;
     });
-    const std::string input = ReadAll(stdin);
-    std::string output;
-    for (std::size_t start = 0, end; start < input.size(); start = end + 1) {
-        end = input.find('\n', start);
-        if (end == std::string::npos) break;  // a last line without LF is not a pair
-        const std::string_view line = std::string_view(input).substr(start, end - start);
-        const std::size_t tab = line.find('\t');
-        noticeShown = false;
-        output += tab == std::string_view::npos
-            ? Outcome(line, "")
-            : Outcome(line.substr(0, tab), line.substr(tab + 1));
-        output += noticeShown ? "\t1\n" : "\t0\n";
+    PairReader reader;
+    for (auto lines = reader.NextLines(); !lines.empty(); lines = reader.NextLines()) {
+        std::string output;
+        for (const std::string_view line : lines) {
+            const std::size_t tab = line.find('\t');
+            noticeShown = false;
+            output += tab == std::string_view::npos
+                ? Outcome(line, "")
+                : Outcome(line.substr(0, tab), line.substr(tab + 1));
+            output += noticeShown ? "\t1\n" : "\t0\n";
+        }
+        std::fwrite(output.data(), 1, output.size(), stdout);
     }
-    std::fwrite(output.data(), 1, output.size(), stdout);
     return 0;
 }

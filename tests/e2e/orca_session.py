@@ -10,6 +10,7 @@ start beside another.
 
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -21,7 +22,7 @@ START_SECONDS = 30.0
 STOP_SECONDS = 5.0
 # Orca has gone quiet when its log has not grown for this long: every event
 # it handles and every word it says is written there first.
-QUIET_SECONDS = 0.8
+QUIET_SECONDS = 0.6
 POLL_SECONDS = 0.05
 READY_LINE = "ORCA: Starting ATSPI registry."
 # "SPEECH OUTPUT: 'text'" and the voice it was said in, a dictionary or a list.
@@ -67,6 +68,8 @@ class Orca:
         self.stop()
 
     def start(self):
+        if shutil.which("orca") is None:
+            raise RuntimeError("orca is missing (scripts/install-deps test)")
         self._write_speech_settings()
         output = open(os.path.join(self._directory, "orca-output.log"), "wb")
         with output:

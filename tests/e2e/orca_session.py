@@ -23,7 +23,6 @@ STOP_SECONDS = 5.0
 # Orca has gone quiet when its log has not grown for this long: every event
 # it handles and every word it says is written there first.
 QUIET_SECONDS = 0.6
-POLL_SECONDS = 0.05
 READY_LINE = "ORCA: Starting ATSPI registry."
 # "SPEECH OUTPUT: 'text'" and the voice it was said in, a dictionary or a list.
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?[\[{]")
@@ -50,9 +49,9 @@ LIBAO_CONF = "default_driver=null\n"
 class Orca:
     """One run of Orca; use it as a context manager."""
 
-    def __init__(self, directory, environment=None):
+    def __init__(self, directory):
         self._directory = directory
-        self._environment = dict(os.environ, **(environment or {}))
+        self._environment = dict(os.environ)
         self.log_path = os.path.join(directory, "orca-debug.log")
         self._process = None
 

@@ -45,6 +45,7 @@ def case_environment(arguments, scratch):
         HOME=scratch,  # Wine looks at the home directory; the caller's stays untouched
         TMPDIR=scratch,
         PYTHONDONTWRITEBYTECODE="1",
+        PYTHONPATH=os.path.join(HERE, "..", "e2e"),  # for its waiting.py
         KALMUR_EXE=os.path.abspath(arguments.program),
         KALMUR_WINDOW_DRIVER=os.path.abspath(arguments.driver),
         KALMUR_WINEPREFIX=os.path.abspath(arguments.prefix),

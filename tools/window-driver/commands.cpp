@@ -17,11 +17,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr DWORD kPollMilliseconds = 20;
 
-HWND Handle(const std::wstring& text) {
+HWND AnyHandle(const std::wstring& text) {
     wchar_t* end = nullptr;
     const unsigned long long value = wcstoull(text.c_str(), &end, 0);
     if (text.empty() || *end != L'\0') throw std::runtime_error("not a window handle: " + ToUtf8(text));
-    HWND window = reinterpret_cast<HWND>(static_cast<UINT_PTR>(value));
+    return reinterpret_cast<HWND>(static_cast<UINT_PTR>(value));
+}
+
+// The handle of a window that exists.
+HWND Handle(const std::wstring& text) {
+    HWND window = AnyHandle(text);
     if (!IsWindow(window)) throw std::runtime_error("no such window: " + ToUtf8(text));
     return window;
 }
@@ -136,7 +141,7 @@ std::string WaitNoBox(const Arguments& arguments) {
 }
 
 std::string WaitGone(const Arguments& arguments) {
-    HWND window = Handle(arguments[0]);
+    HWND window = AnyHandle(arguments[0]);
     return WaitFor(arguments[1], "the window to go",
                    [&]() -> std::string { return IsWindow(window) ? "" : "true"; });
 }

@@ -4,11 +4,15 @@ BUILD_DIR    ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR     ?= build-fuzz
 BENCH_DIR    ?= build-bench
+WINDOWS_DIR  ?= build-windows
 FUZZ_SECONDS ?= 60
 CONFIGURE    := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMUR_BUILD_GUI=ON
 CTEST        := ctest --output-on-failure --no-tests=error -j2
+# The Windows program, cross-built with MinGW-w64; its tests run under Wine.
+CONFIGURE_WINDOWS := cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake
 
-.PHONY: all build run test test-plain test-sanitize package bench fuzz clean
+.PHONY: all build run test test-plain test-sanitize test-windows windows package bench fuzz clean
 
 all: build
 
@@ -20,7 +24,7 @@ build:
 run: build
 	$(BUILD_DIR)/app/kalmur
 
-test: test-plain test-sanitize
+test: test-plain test-sanitize test-windows
 
 test-plain:
 	scripts/install-deps build run test
@@ -33,6 +37,14 @@ test-sanitize:
 	$(CONFIGURE) -S . -B $(SANITIZE_DIR) -DKALMUR_SANITIZE=address,undefined
 	cmake --build $(SANITIZE_DIR)
 	$(CTEST) --test-dir $(SANITIZE_DIR)
+
+windows:
+	scripts/install-deps windows
+	$(CONFIGURE_WINDOWS) -S . -B $(WINDOWS_DIR)
+	cmake --build $(WINDOWS_DIR)
+
+test-windows: windows
+	$(CTEST) --test-dir $(WINDOWS_DIR)
 
 # The Debian package, built in $(BUILD_DIR) and copied here for
 # `apt-get install ./kalmur_*.deb`.
@@ -62,4 +74,4 @@ fuzz:
 	scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(WINDOWS_DIR)

@@ -1,10 +1,9 @@
 """A desktop for Windows programs: an X server of its own and a warm Wine session on it.
 
 Wine draws its own window frames (Decorated=N) and places its windows itself
-(Managed=N), so no window manager is needed. The prefix is made once and
-kept; the session's wineserver is started here, with the X server's DISPLAY,
-before any other Wine process: the first Wine process of a session fixes
-the display driver of every later one.
+(Managed=N), so no window manager is needed. The session's wineserver is
+started here, with the X server's DISPLAY, before any other Wine process of
+the prefix: the first one fixes the display driver of every later one.
 """
 
 import os
@@ -12,7 +11,7 @@ import select
 import subprocess
 import tempfile
 
-from wine_prefix import wine_environment, prepare_prefix
+from wine_prefix import copy_of_prepared_prefix, wine_environment
 
 SCREEN = "1280x1024x24"
 DOTS_PER_INCH = "96"
@@ -21,11 +20,15 @@ STOP_SECONDS = 10.0
 
 
 class WineDesktop:
-    def __init__(self, prefix):
-        self.prefix = prefix
+    def __init__(self, prepared_prefix):
+        self._prepared_prefix = prepared_prefix
         self.environment = None
         self._x_server = None
-        self._logs = tempfile.TemporaryDirectory(prefix="kalmur-wine-desktop-")
+        self._scratch = tempfile.TemporaryDirectory(prefix="kalmur-wine-desktop-")
+        # Beside the prepared prefix: hard links stay within one file system.
+        self._copy = tempfile.TemporaryDirectory(
+            prefix=os.path.basename(prepared_prefix) + ".copy-",
+            dir=os.path.dirname(os.path.abspath(prepared_prefix)))
 
     def __enter__(self):
         try:
@@ -39,9 +42,10 @@ class WineDesktop:
         self.stop()
 
     def start(self):
-        prepare_prefix(self.prefix)
+        prefix = copy_of_prepared_prefix(self._prepared_prefix,
+                                          os.path.join(self._copy.name, "prefix"))
         display = self._start_x_server()
-        self.environment = wine_environment(self.prefix, DISPLAY=display)
+        self.environment = wine_environment(prefix, DISPLAY=display)
         # Persistent until stopped; every Wine process of the session joins it.
         self._quiet(["wineserver", "-p"])
         self._quiet(["wine", "cmd", "/c", "exit"])
@@ -54,7 +58,8 @@ class WineDesktop:
         if self._x_server is not None and self._x_server.poll() is None:
             self._x_server.terminate()
             self._x_server.wait(timeout=STOP_SECONDS)
-        self._logs.cleanup()
+        self._scratch.cleanup()
+        self._copy.cleanup()
 
     def _quiet(self, command, check=True):
         """Runs a Wine tool with its output on /dev/null: services it starts live on
@@ -66,7 +71,7 @@ class WineDesktop:
     def _start_x_server(self):
         """Xvfb picks a free display number and writes it to the pipe we give it."""
         read_end, write_end = os.pipe()
-        log = open(os.path.join(self._logs.name, "xvfb.log"), "wb")
+        log = open(os.path.join(self._scratch.name, "xvfb.log"), "wb")
         try:
             self._x_server = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN,

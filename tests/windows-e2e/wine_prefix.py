@@ -1,38 +1,22 @@
-"""The Wine prefix the Windows tests run in: made once, then reused by every run.
+"""The Wine prefix a run of cases works in: a copy of the build's prepared prefix.
 
-Made without a display: Wine's own fonts copied in (Debian's Wine does not
-load them by itself), the Japanese faces the window asks for mapped to
-installed IPA faces, and Wine told to draw its own frames and place its own
-windows, so that no window manager is needed and a closed window costs no
-wait for one.
+scripts/wine-prefix prepares the build's prefix once per build (fonts, font
+substitutes, Wine drawing its own frames). The cases need a session of their
+own on their own X server: the first Wine process of a session fixes the
+display driver for all that follow, and the build's session runs without a
+display. So each run gets a hard-linked copy of the prefix, which costs
+almost nothing: Wine replaces its registry files on saving instead of
+writing into them, and writes nothing else that the copy shares.
 """
 
-import fcntl
-import glob
 import os
 import shutil
 import subprocess
-import tempfile
 
-READY_MARK = ".kalmur-prefix-ready"
-MAKE_SECONDS = 300.0
-
-REGISTRY = r"""Windows Registry Editor Version 5.00
-
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]
-"ＭＳ Ｐゴシック"="IPAPGothic"
-"MS PGothic"="IPAPGothic"
-"MS UI Gothic"="IPAPGothic"
-"ＭＳ ゴシック"="IPAGothic"
-"MS Gothic"="IPAGothic"
-
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink]
-"Tahoma Bold"=hex(7):69,00,70,00,61,00,67,00,70,00,2e,00,74,00,74,00,66,00,2c,00,49,00,50,00,41,00,50,00,47,00,6f,00,74,00,68,00,69,00,63,00,00,00,00,00
-
-[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
-"Decorated"="N"
-"Managed"="N"
-"""
+HERE = os.path.dirname(os.path.abspath(__file__))
+PREPARE = os.path.join(HERE, "..", "..", "scripts", "wine-prefix")
+PREPARED_MARK = ".kalmur-prepared"
+PREPARE_SECONDS = 600.0
 
 
 def wine_environment(prefix, **extra):
@@ -51,33 +35,11 @@ def wine_environment(prefix, **extra):
     return environment
 
 
-def prepare_prefix(prefix):
-    """Makes the prefix unless a finished one is there; safe when runs race for it."""
-    prefix = os.path.abspath(prefix)
-    os.makedirs(os.path.dirname(prefix), exist_ok=True)
-    with open(prefix + ".lock", "w") as lock:
-        fcntl.flock(lock, fcntl.LOCK_EX)
-        if os.path.exists(os.path.join(prefix, READY_MARK)):
-            return
-        shutil.rmtree(prefix, ignore_errors=True)
-        _make(prefix)
-        open(os.path.join(prefix, READY_MARK), "w").close()
-
-
-def _make(prefix):
-    environment = wine_environment(prefix)
-    run = lambda *command: subprocess.run(command, env=environment, stdin=subprocess.DEVNULL,
-                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                          check=True, timeout=MAKE_SECONDS)
-    run("wineboot", "--init")
-    run("wineserver", "-w")
-    fonts = os.path.join(prefix, "drive_c", "windows", "Fonts")
-    for font in glob.glob("/usr/share/wine/fonts/*.ttf"):
-        shutil.copy(font, fonts)
-    with tempfile.TemporaryDirectory() as scratch:
-        registry = os.path.join(scratch, "settings.reg")
-        with open(registry, "wb") as settings:
-            settings.write(REGISTRY.replace("\n", "\r\n").encode("utf-16"))  # with a BOM
-        run("wine", "regedit", "/S", registry)
-    run("wineserver", "-k")  # writes the registry to disk
-    run("wineserver", "-w")
+def copy_of_prepared_prefix(prepared, copy):
+    """A fresh hard-linked copy of `prepared` at `copy`, preparing `prepared` if need be."""
+    if not os.path.exists(os.path.join(prepared, PREPARED_MARK)):
+        subprocess.run([PREPARE, prepared], stdin=subprocess.DEVNULL, check=True,
+                       env=wine_environment(prepared), timeout=PREPARE_SECONDS)
+    shutil.rmtree(copy, ignore_errors=True)
+    subprocess.run(["cp", "-al", prepared, copy], check=True)
+    return copy

@@ -1,5 +1,6 @@
 #include "window_description.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "json_writer.h"
@@ -9,10 +10,17 @@
 namespace driver {
 namespace {
 
+std::string NumberArray(std::initializer_list<long> numbers) {
+    std::string json = "[";
+    for (const long number : numbers) {
+        if (json.size() > 1) json += ", ";
+        json += std::to_string(number);
+    }
+    return json + "]";
+}
+
 std::string Rect(const RECT& rect) {
-    return "[" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " +
-           std::to_string(rect.right - rect.left) + ", " + std::to_string(rect.bottom - rect.top) +
-           "]";
+    return NumberArray({rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top});
 }
 
 long long Handle(HWND window) { return static_cast<long long>(reinterpret_cast<INT_PTR>(window)); }
@@ -53,7 +61,7 @@ std::string DescribeWindow(HWND window) {
         .AddNumber("id", GetDlgCtrlID(window))
         .AddNumber("style", static_cast<unsigned long>(style))
         .Add("rect", Rect(ScreenRect(window)))
-        .Add("client", "[" + std::to_string(client.right) + ", " + std::to_string(client.bottom) + "]");
+        .Add("client", NumberArray({client.right, client.bottom}));
     if (style & WS_CHILD) json.Add("place", Rect(RectInParent(window)));
     json.AddBool("visible", IsWindowVisible(window))
         .AddBool("enabled", IsWindowEnabled(window))

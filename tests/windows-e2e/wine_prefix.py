@@ -38,8 +38,10 @@ def wine_environment(prefix, **extra):
 def copy_of_prepared_prefix(prepared, copy):
     """A fresh hard-linked copy of `prepared` at `copy`, preparing `prepared` if need be."""
     if not os.path.exists(os.path.join(prepared, PREPARED_MARK)):
-        subprocess.run([PREPARE, prepared], stdin=subprocess.DEVNULL, check=True,
-                       env=wine_environment(prepared), timeout=PREPARE_SECONDS)
+        # Prepared here, outside a test run: the session it starts is not needed.
+        for command in ([PREPARE, prepared], [PREPARE, "--stop", prepared]):
+            subprocess.run(command, stdin=subprocess.DEVNULL, check=True,
+                           env=wine_environment(prepared), timeout=PREPARE_SECONDS)
     shutil.rmtree(copy, ignore_errors=True)
     subprocess.run(["cp", "-al", prepared, copy], check=True)
     return copy

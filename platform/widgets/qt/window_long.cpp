@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QVariant>
 
-#include "platform/widgets/native_window.h"
+#include "platform/widgets/qt/native_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/widgets/native_window.h"
+#include "platform/widgets/qt/native_window.h"
 
 #include <QApplication>
 #include <array>

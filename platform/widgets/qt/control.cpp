@@ -6,7 +6,7 @@
 
 #include "platform/floating_point_environment.h"
 #include "platform/exceptions.h"
-#include "platform/widgets/native_window.h"
+#include "platform/widgets/qt/native_window.h"
 
 TControl::TControl(TComponent* owner, std::unique_ptr<NativeWindow> native)
     : TComponent(owner), native_(std::move(native)) {}

@@ -2,8 +2,8 @@
 
 #include <QFontMetrics>
 
-#include "platform/widgets/native_widgets.h"
-#include "platform/widgets/native_window.h"
+#include "platform/widgets/qt/native_widgets.h"
+#include "platform/widgets/qt/native_window.h"
 
 namespace {
 

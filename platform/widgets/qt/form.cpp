@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "platform/widgets/application.h"
-#include "platform/widgets/native_widgets.h"
-#include "platform/widgets/native_window.h"
+#include "platform/widgets/qt/native_widgets.h"
+#include "platform/widgets/qt/native_window.h"
 
 namespace {
 

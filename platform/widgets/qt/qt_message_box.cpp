@@ -1,8 +1,8 @@
-#include "platform/widgets/qt_message_box.h"
+#include "platform/widgets/qt/qt_message_box.h"
 
 #include <QMessageBox>
 
-#include "platform/widgets/native_window.h"
+#include "platform/widgets/qt/native_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/widgets/fonts.h"
+#include "platform/widgets/qt/fonts.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/widgets/native_window.h"
+#include "platform/widgets/qt/native_window.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "platform/floating_point_environment.h"
 #include "platform/message_box.h"
 #include "platform/module_file.h"
-#include "platform/widgets/display_connection.h"
-#include "platform/widgets/fonts.h"
-#include "platform/widgets/native_window.h"
-#include "platform/widgets/qt_message_box.h"
-#include "platform/widgets/resources.h"
-#include "platform/widgets/toolkit_translations.h"
+#include "platform/widgets/qt/display_connection.h"
+#include "platform/widgets/qt/fonts.h"
+#include "platform/widgets/qt/native_window.h"
+#include "platform/widgets/qt/qt_message_box.h"
+#include "platform/widgets/qt/resources.h"
+#include "platform/widgets/qt/toolkit_translations.h"
 #include "platform/widgets/window_procedure.h"
 
 TApplication* Application = nullptr;

@@ -1,4 +1,4 @@
-#include "platform/widgets/native_widgets.h"
+#include "platform/widgets/qt/native_widgets.h"
 
 #include <QClipboard>
 #include <QCloseEvent>

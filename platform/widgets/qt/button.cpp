@@ -1,7 +1,7 @@
 #include "platform/widgets/button.h"
 
-#include "platform/widgets/native_widgets.h"
-#include "platform/widgets/native_window.h"
+#include "platform/widgets/qt/native_widgets.h"
+#include "platform/widgets/qt/native_window.h"
 #include "platform/widgets/window_procedure.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/widgets/resources.h"
+#include "platform/widgets/qt/resources.h"
 
 #include <QFile>
 #include <QImage>
@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "platform/exceptions.h"
-#include "platform/widgets/native_window.h"
+#include "platform/widgets/qt/native_window.h"
 #include "platform/widgets/published.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/widgets/toolkit_translations.h"
+#include "platform/widgets/qt/toolkit_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/widgets/native_widgets.h"
-#include "platform/widgets/native_window.h"
+#include "platform/widgets/qt/native_widgets.h"
+#include "platform/widgets/qt/native_window.h"
 
 namespace {
 

@@ -31,7 +31,7 @@ include(GoogleTest)
 function(kalmur_add_test_suite target)
   cmake_parse_arguments(PARSE_ARGV 1 suite "" "" "PROPERTIES")
   if(CMAKE_CROSSCOMPILING AND WIN32)
-    add_test(NAME ${target} COMMAND ${target})
+    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
     set_tests_properties(${target} PROPERTIES
       FIXTURES_REQUIRED wine_prefix
       ENVIRONMENT WINEPREFIX=${KALMUR_WINEPREFIX}

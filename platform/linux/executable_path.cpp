@@ -7,7 +7,7 @@
 std::string operating_system::ExecutablePath() {
     // readlink does not say whether it cut the name, so grow the buffer
     // until the name fits with room to spare.
-    for (std::size_t size = 256;; size *= 2) {
+    for (std::size_t size = 128;; size *= 2) {
         std::vector<char> buffer(size);
         const ssize_t length = readlink("/proc/self/exe", buffer.data(), size);
         if (length < 0) return {};

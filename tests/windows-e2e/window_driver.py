@@ -10,7 +10,7 @@ import os
 import subprocess
 
 CALL_SECONDS = 60.0
-WAIT_MS = 15000  # for a window, a box or a text to come, under load
+WAIT_MS = 30000  # for a window, a box or a text to come: a first start in a session is slow under load
 
 
 class DriverError(AssertionError):

@@ -74,7 +74,7 @@ std::string Windows(const Arguments&) { return DescribeAll(VisibleTopLevelWindow
 std::string WaitWindow(const Arguments& arguments) {
     return WaitFor(arguments[1], "a window titled " + ToUtf8(arguments[0]), [&]() -> std::string {
         for (HWND window : VisibleTopLevelWindows()) {
-            if (!IsMessageBox(window) && TextOf(window) == arguments[0]) return DescribeWindow(window);
+            if (!IsMessageBox(window) && TitleOf(window) == arguments[0]) return DescribeWindow(window);
         }
         return {};
     });

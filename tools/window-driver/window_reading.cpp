@@ -58,6 +58,13 @@ std::optional<std::wstring> TextOf(HWND window) {
     return text;
 }
 
+std::wstring TitleOf(HWND window) {
+    std::wstring title(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    title.resize(static_cast<size_t>(InternalGetWindowText(window, title.data(),
+                                                             static_cast<int>(title.size()))));
+    return title;
+}
+
 bool SetText(HWND window, const std::wstring& text) {
     DWORD_PTR result = 0;
     return SendMessageTimeoutW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),

@@ -19,6 +19,9 @@ std::wstring ClassOf(HWND window);
 // The text through WM_GETTEXT, or nothing when the window does not answer
 // in time (its thread hung, or the window is gone).
 std::optional<std::wstring> TextOf(HWND window);
+// A top-level window's title as the system keeps it: asks the window
+// nothing, so a program still busy starting up cannot hold the caller.
+std::wstring TitleOf(HWND window);
 bool SetText(HWND window, const std::wstring& text);
 
 // Outer rectangle on the screen, frame included.

@@ -4,8 +4,9 @@
 Usage: startup_bench.py [--runs N] [--settle MS] BENCH_BUILD_DIR WINDOWS_BUILD_DIR
 
 BENCH_BUILD_DIR holds bench/startup_watch (the Linux start-up benchmark's
-watcher); WINDOWS_BUILD_DIR holds kalmur.exe, bench/win32/bare_window.exe
-and the prepared Wine prefix (make windows). The script starts an X server
+watcher); WINDOWS_BUILD_DIR holds kalmur.exe, bench/win32/bare_window.exe,
+the window driver (which starts the session's desktop process) and the
+prepared Wine prefix (make windows). The script starts an X server
 and a warm Wine session of its own (as the Windows end-to-end tests do),
 then starts the two programs in turn with `wine`, ABBA-interleaved, each
 under startup_watch: the time from exec to the MapNotify of the main
@@ -80,7 +81,8 @@ def main():
     windows = os.path.abspath(arguments.windows_build)
     kalmur = Contestant("kalmur.exe", os.path.join(windows, "kalmur.exe"))
     bare = Contestant("bare Win32", os.path.join(windows, "bench", "win32", "bare_window.exe"))
-    with WineDesktop(os.path.join(windows, "wine-prefix")) as desktop:
+    driver = os.path.join(windows, "tools", "window-driver", "window_driver.exe")
+    with WineDesktop(os.path.join(windows, "wine-prefix"), driver) as desktop:
         for first, second in interleaved(kalmur, bare, WARM_UP_RUNS):
             watch(watcher, first, arguments.settle, desktop.environment)
             watch(watcher, second, arguments.settle, desktop.environment)

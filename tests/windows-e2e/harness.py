@@ -31,8 +31,9 @@ class WindowsTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.program = path_from_environment("KALMUR_EXE")
-        cls.desktop = WineDesktop(os.environ["KALMUR_WINEPREFIX"]).__enter__()
-        cls.driver = WindowDriver(cls.desktop, path_from_environment("KALMUR_WINDOW_DRIVER"))
+        driver = path_from_environment("KALMUR_WINDOW_DRIVER")
+        cls.desktop = WineDesktop(os.environ["KALMUR_WINEPREFIX"], driver).__enter__()
+        cls.driver = WindowDriver(cls.desktop, driver)
 
     @classmethod
     def tearDownClass(cls):

@@ -20,8 +20,9 @@ STOP_SECONDS = 10.0
 
 
 class WineDesktop:
-    def __init__(self, prepared_prefix):
+    def __init__(self, prepared_prefix, window_driver):
         self._prepared_prefix = prepared_prefix
+        self._window_driver = window_driver
         self.environment = None
         self._x_server = None
         self._scratch = tempfile.TemporaryDirectory(prefix="kalmur-wine-desktop-")
@@ -49,6 +50,10 @@ class WineDesktop:
         # Persistent until stopped; every Wine process of the session joins it.
         self._quiet(["wineserver", "-p"])
         self._quiet(["wine", "cmd", "/c", "exit"])
+        # The first program that looks at windows starts Wine's desktop
+        # process, which lives on with that program's standard handles: here,
+        # /dev/null, not the pipe of a caller that waits for its end.
+        self._quiet(["wine", self._window_driver, "windows"])
 
     def stop(self):
         if self.environment is not None:
@@ -62,8 +67,8 @@ class WineDesktop:
         self._copy.cleanup()
 
     def _quiet(self, command, check=True):
-        """Runs a Wine tool with its output on /dev/null: services it starts live on
-        and must not hold the caller's pipes open."""
+        """Runs a Wine program with its output on /dev/null: services and the
+        desktop process it starts live on and must not hold the caller's pipes open."""
         subprocess.run(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, env=self.environment, check=check,
                        timeout=START_SECONDS * 4)

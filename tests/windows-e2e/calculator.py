@@ -1,6 +1,5 @@
 """kalmur.exe as a process in the Wine session, and its window as seen from outside."""
 
-import os
 import subprocess
 import tempfile
 
@@ -65,10 +64,3 @@ class Calculator:
             self.process.wait(timeout=EXIT_SECONDS)
         self._output.close()
 
-
-def program_copy(executable, name):
-    """A copy of the executable under another file name (the program names itself after it)."""
-    directory = tempfile.mkdtemp(prefix="kalmur-copy-")
-    copy = os.path.join(directory, name)
-    subprocess.run(["cp", executable, copy], check=True)
-    return copy

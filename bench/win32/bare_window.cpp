@@ -1,8 +1,10 @@
 // The yardstick for the calculator's start-up under Windows: the same ten
-// controls in the same places, texts and faces as kalmur.exe shows them
-// (its layout fitted to the measured height of "0"), made with plain Win32
-// calls and nothing else: no form definition, no icon, no resources read,
-// no checks, the plainest message loop.
+// controls in the same places, texts, styles and faces as kalmur.exe shows
+// them (its layout fitted to the measured height of "0", 13 pixels here),
+// made with plain Win32 calls and nothing else: no form definition, no
+// icon, no version, no accessibility events, no checks. It shares only the
+// manifest (bare_window.rc), so both get the same common controls, and a
+// loop through the dialog manager, so both answer the same keys.
 
 #include <windows.h>
 
@@ -19,7 +21,7 @@ struct LabelRow {
 
 // In painting order; each label sizes itself to its text.
 constexpr LabelRow kLabels[] = {
-    {L"指数分布：f(x)=(1/λ)・e ", 26, 35, -26, true, true},
+    {L"指数分布：f(x)=(1/λ)・e ", 26, 35, -27, true, true},
     {L"λ=", 69, 113, -23, true, false},
     {L"X=", 199, 113, -23, true, false},
     {L"", 78, 147, -23, true, false},
@@ -52,7 +54,8 @@ HFONT Face(int height, bool bold, bool italic) {
 
 HWND Child(HWND parent, const wchar_t* className, const wchar_t* text, DWORD style,
            DWORD extendedStyle, RECT place, HFONT font) {
-    HWND child = CreateWindowExW(extendedStyle, className, text, WS_CHILD | WS_VISIBLE | style,
+    HWND child = CreateWindowExW(extendedStyle, className, text,
+                                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
                                  place.left, place.top, place.right - place.left,
                                  place.bottom - place.top, parent, nullptr, nullptr, nullptr);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -75,8 +78,8 @@ HWND AddControls(HWND window) {
     HDC device = GetDC(window);
     for (const LabelRow& row : kLabels) {
         HFONT font = Face(row.height, row.bold, row.italic);
-        Child(window, L"STATIC", row.text, SS_LEFT | SS_NOPREFIX, 0, LabelBox(device, row, font),
-              font);
+        Child(window, L"STATIC", row.text, SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0,
+              LabelBox(device, row, font), font);
     }
     ReleaseDC(window, device);
     HFONT windowFont = Face(kWindowFontHeight, true, false);

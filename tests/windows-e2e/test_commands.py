@@ -28,6 +28,8 @@ class Commands(WindowsTest):
         box = self._compute_into_box(calculator, "", "1")
         self.assertEqual((box["caption"], box["text"], box["buttons"], box["icon"]),
                          ("kalmur", ZERO_DIVIDE, ["OK"], True))
+        self.assertNotEqual(box["owner"], 0, "the error box has no owner")
+        self.assertFalse(box["owner_enabled"], "the error box's owner takes input")
         self.assertFalse(self.driver.window(calculator.hwnd)["enabled"],
                          "the main window takes input while the error box is shown")
         self._dismiss_with_enter(box)

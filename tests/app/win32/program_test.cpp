@@ -177,6 +177,79 @@ constexpr Opening kOpenings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Program, ShowCommand, testing::ValuesIn(kOpenings));
 
+// ---- Screen density -----------------------------------------------------------
+
+struct Density {
+    DWORD dpi;
+};
+
+void PrintTo(const Density& density, std::ostream* os) { *os << density.dpi << " dpi"; }
+
+// The prefix's screen density (Wine's LogPixels), set for one program and
+// put back afterwards.
+class ScreenDensity : public Program, public testing::WithParamInterface<Density> {
+protected:
+    void SetUp() override {
+        DWORD size = sizeof previous_;
+        if (RegGetValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", RRF_RT_REG_DWORD, nullptr, &previous_, &size)) {
+            previous_ = 0;
+        }
+        const DWORD dpi = GetParam().dpi;
+        RegSetKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", REG_DWORD, &dpi, sizeof dpi);
+        // This program reads the windows' places unscaled, as the program itself sets them.
+        SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    }
+    void TearDown() override {
+        if (previous_) {
+            RegSetKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", REG_DWORD, &previous_, sizeof previous_);
+        } else {
+            RegDeleteKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels");
+        }
+        Program::TearDown();
+    }
+
+    static constexpr const wchar_t* kDesktop = L"Control Panel\\Desktop";
+    DWORD previous_ = 0;
+};
+
+TEST_P(ScreenDensity, ScalesTheWindowAndItsControlsTogether) {
+    CopyAs(L"kalmur.exe");
+    Start(SW_SHOWNORMAL);
+    const HWND form = WaitForWindow(L"TForm");
+    ASSERT_NE(form, nullptr);
+    const int dpi = static_cast<int>(GetParam().dpi);
+    RECT outer;
+    GetWindowRect(form, &outer);
+    EXPECT_EQ(outer.right - outer.left, MulDiv(357, dpi, 96));
+    EXPECT_EQ(outer.bottom - outer.top, MulDiv(252, dpi, 96));
+    // Every control lies inside the client area: none is cut off.
+    RECT client;
+    GetClientRect(form, &client);
+    for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT place;
+        GetWindowRect(child, &place);
+        MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_LE(place.right, client.right);
+        EXPECT_LE(place.bottom, client.bottom);
+        EXPECT_GE(place.left, 0);
+    }
+    // The controls grow with the window: a button at least as tall as
+    // designed, scaled.
+    const HWND exit = FindWindowExW(form, nullptr, L"Button", L"EXIT");
+    ASSERT_NE(exit, nullptr);
+    RECT button;
+    GetWindowRect(exit, &button);
+    EXPECT_GE(button.bottom - button.top, MulDiv(25, dpi, 96));
+    PostMessageW(form, WM_CLOSE, 0, 0);
+    EXPECT_EQ(ExitStatus(), 0);
+}
+
+constexpr Density kDensities[] = {{144}, {192}};
+
+INSTANTIATE_TEST_SUITE_P(Program, ScreenDensity, testing::ValuesIn(kDensities));
+
+// ---- Broken form definitions ----------------------------------------------------
+
 struct Broken {
     const char* why;
     const char* definition;

@@ -7,8 +7,8 @@ BENCH_DIR    ?= build-bench
 WINDOWS_DIR  ?= build-windows
 FUZZ_SECONDS ?= 60
 # Entry pairs through both builds: in make test, and in make differential.
-TEST_PAIRS         ?= 500000
-DIFFERENTIAL_PAIRS ?= 2000000
+TEST_PAIRS         ?= 1000000
+DIFFERENTIAL_PAIRS ?= 10000000
 CONFIGURE    := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMUR_BUILD_GUI=ON
 CTEST        := ctest --output-on-failure --no-tests=error -j2
 # The Windows program, cross-built with MinGW-w64; its tests run under Wine.

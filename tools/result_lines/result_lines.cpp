@@ -2,7 +2,8 @@
 // so that two builds of it (Linux, and Windows under Wine) can be compared
 // byte for byte.
 //
-// Input, on stdin: one pair a line, "λ<TAB>X" (any bytes but TAB and LF).
+// Input, on stdin: one pair a line, "λ<TAB>X" (any bytes but TAB and LF;
+// a line without TAB is λ alone, X empty).
 // Output, on stdout: one line a pair, "<outcome><TAB><notice>", where the
 // outcome is the result line without its line feed, or the fault as
 // "<class>: <message>", and the notice is 1 if the math-error notice was
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/exponential_distribution.h"
 #include "platform/exceptions.h"
@@ -34,7 +36,7 @@ constexpr FaultClass kFaultClasses[] = {
     {Is<EInvalidOp>, "EInvalidOp"},     {Is<EUnderflow>, "EUnderflow"},
     {Is<EMathError>, "EMathError"},     {Is<EExternalException>, "EExternalException"},
     {Is<EExternal>, "EExternal"},       {Is<EAbort>, "EAbort"},
-    {Is<Exception>, "Exception"},
+    {Is<EOSError>, "EOSError"},         {Is<EReadError>, "EReadError"},
 };
 
 const char* ClassName(const Exception& exception) {
@@ -56,6 +58,38 @@ std::string Outcome(std::string_view lambdaText, std::string_view xText) {
     }
 }
 
+// Pairs are read and answered a block at a time: a character at a time
+// through the C library's stdio costs more than the calculation (under Wine
+// several times more), and a whole run at once would hold gigabytes.
+class PairReader {
+public:
+    // The pairs of the next block, each line without its LF; empty at the
+    // end of input. A last line without LF is not a pair.
+    std::vector<std::string_view> NextLines() {
+        buffer_.erase(0, consumed_);
+        consumed_ = 0;
+        char block[1 << 16];
+        std::size_t lastFeed;
+        do {
+            const std::size_t n = std::fread(block, 1, sizeof block, stdin);
+            if (n == 0) break;
+            buffer_.append(block, n);
+            lastFeed = buffer_.rfind('\n');
+        } while (lastFeed == std::string::npos);
+        std::vector<std::string_view> lines;
+        for (std::size_t start = 0, end;
+             (end = buffer_.find('\n', start)) != std::string::npos; start = end + 1) {
+            lines.push_back(std::string_view(buffer_).substr(start, end - start));
+            consumed_ = end + 1;
+        }
+        return lines;
+    }
+
+private:
+    std::string buffer_;
+    std::size_t consumed_ = 0;
+};
+
 }  // namespace
 
 int main() {
@@ -64,20 +98,18 @@ int main() {
         noticeShown = true;
         return IDOK;
     });
-    std::string line;
-    for (int c; (c = std::getchar()) != EOF;) {
-        if (c != '\n') {
-            line.push_back(static_cast<char>(c));
-            continue;
+    PairReader reader;
+    for (auto lines = reader.NextLines(); !lines.empty(); lines = reader.NextLines()) {
+        std::string output;
+        for (const std::string_view line : lines) {
+            const std::size_t tab = line.find('\t');
+            noticeShown = false;
+            output += tab == std::string_view::npos
+                ? Outcome(line, "")
+                : Outcome(line.substr(0, tab), line.substr(tab + 1));
+            output += noticeShown ? "\t1\n" : "\t0\n";
         }
-        const std::size_t tab = line.find('\t');
-        const std::string_view pair(line);
-        noticeShown = false;
-        const std::string outcome = tab == std::string::npos
-            ? Outcome(pair, "")
-            : Outcome(pair.substr(0, tab), pair.substr(tab + 1));
-        std::printf("%s\t%d\n", outcome.c_str(), noticeShown ? 1 : 0);
-        line.clear();
+        std::fwrite(output.data(), 1, output.size(), stdout);
     }
     return 0;
 }

@@ -38,9 +38,8 @@ void TLabel::SetCaption(std::string caption) {
     SetWindowTextW(native.window, native.text.c_str());
     if (Loading()) return;
     AdjustBounds();
-    // A caption that changes while the window runs is news: screen readers
-    // speak it when they are free.
-    AnnounceLiveRegionChange(native);
+    // News (the result line): screen readers speak it when they are free.
+    if (AnnouncesCaption()) AnnounceLiveRegionChange(native);
 }
 
 void TLabel::SetFocusControl(TWinControl* control) {

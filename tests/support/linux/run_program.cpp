@@ -8,7 +8,7 @@
 extern char** environ;
 
 int RunProgram(const std::string& path, const std::string& argument,
-               const std::string& variable, const std::string& value) {
+               const std::string& variable, const std::string& value, int) {
     std::vector<std::string> environment{variable + "=" + value};
     for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
     std::vector<char*> envp;

@@ -5,11 +5,16 @@
 #include "platform/win32/utf16.h"
 
 int RunProgram(const std::string& path, const std::string& argument,
-               const std::string& variable, const std::string& value) {
+               const std::string& variable, const std::string& value,
+               int showCommand) {
     SetEnvironmentVariableW(Utf16FromUtf8(variable).c_str(), Utf16FromUtf8(value).c_str());
     std::wstring commandLine = L"\"" + Utf16FromUtf8(path) + L"\" " + Utf16FromUtf8(argument);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    if (showCommand >= 0) {
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = static_cast<WORD>(showCommand);
+    }
     PROCESS_INFORMATION process{};
     const BOOL started = CreateProcessW(Utf16FromUtf8(path).c_str(), commandLine.data(),
                                         nullptr, nullptr, FALSE, 0, nullptr, nullptr,

@@ -1,0 +1,84 @@
+"""What the Wayland cases share: the calculator started on weston, read and worked through AT-SPI."""
+
+import unittest
+
+from program import Program
+from screen_reader import ScreenReader
+from wayland_desktop import PROGRAM_ENVIRONMENT, WestonDesktop
+from waiting import wait_until
+
+WAYLAND_PLUGIN = "/platforms/libqwayland-generic.so"
+
+
+def result_line(number_text):
+    return f"P(x<X)={number_text}\n"
+
+
+def press(accessible):
+    """The control's own "Press" action, as a screen reader's user triggers it."""
+    actions = accessible.queryAction()
+    names = [actions.getName(index) for index in range(actions.nActions)]
+    if "Press" not in names:
+        raise AssertionError(f"{accessible.name!r} has no Press action, only {names}")
+    actions.doAction(names.index("Press"))
+
+
+def platform_plugins(pid):
+    """The Qt platform plugins loaded into the process."""
+    with open(f"/proc/{pid}/maps") as maps:
+        return {line.split()[-1] for line in maps if "/platforms/" in line}
+
+
+class WaylandCalculator:
+    def __init__(self):
+        self.program = Program(environment_changes=PROGRAM_ENVIRONMENT)
+        try:
+            self.reader = ScreenReader(self.program.pid)
+            self.window = self.reader.main_window()
+        except AssertionError as error:
+            output = self.program.output()
+            self.program.stop()
+            raise AssertionError(f"{error}\nthe program's output:\n{output}") from None
+        except BaseException:
+            self.program.stop()
+            raise
+
+    def stop(self):
+        self.program.stop()
+
+    def on_wayland(self):
+        return any(plugin.endswith(WAYLAND_PLUGIN) for plugin in platform_plugins(self.program.pid))
+
+    def wait_for_result(self, expected):
+        wait_until(lambda: self.window.result() == expected,
+                   f"the result line {expected!r} (it shows {self.window.result()!r})")
+
+    def wait_for_box(self):
+        """The one message box on the screen with its OK button."""
+        def probe():
+            boxes = self.reader.boxes()
+            if len(boxes) > 1:
+                raise AssertionError(f"more than one message box: {boxes}")
+            return boxes[0] if boxes and boxes[0].ok is not None else None
+        return wait_until(probe, "a message box with an OK button")
+
+
+class WaylandTest(unittest.TestCase):
+    """Starts weston once for the class; each test starts the calculators it needs."""
+
+    keyboard = False
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = WestonDesktop(keyboard=cls.keyboard).__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.stop()
+
+    def start_calculator(self):
+        calculator = WaylandCalculator()
+        self.addCleanup(calculator.stop)
+        self.assertTrue(calculator.on_wayland(), "the program did not open its window on Wayland; "
+                        f"platform plugins loaded: {platform_plugins(calculator.program.pid)}")
+        return calculator

@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -41,6 +42,40 @@ std::optional<std::string> WaylandSocketPath() {
     return std::string(runtimeDirectory) + "/" + name;
 }
 
+// What one roundtrip to a Wayland compositor tells: whether it answers at
+// all, and whether it draws window frames itself (it announces
+// server-side decorations).
+struct CompositorAnswer {
+    bool answered = false;
+    bool drawsFrames = false;
+};
+
+void NoteGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
+    if (std::string_view(interface) == "zxdg_decoration_manager_v1") {
+        static_cast<CompositorAnswer*>(data)->drawsFrames = true;
+    }
+}
+
+void IgnoreRemovedGlobal(void*, wl_registry*, uint32_t) {}
+
+constexpr wl_registry_listener kGlobalsListener{NoteGlobal, IgnoreRemovedGlobal};
+
+CompositorAnswer AskCompositor(wl_display* display) {
+    CompositorAnswer answer;
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &kGlobalsListener, &answer);
+    answer.answered = wl_display_roundtrip(display) >= 0;
+    wl_registry_destroy(registry);
+    return answer;
+}
+
+// Qt 6.4 sets up OpenGL at the first show only to learn whether it may draw
+// window frames of its own. Where the compositor draws them, Qt would draw
+// none anyway: leaving its own frames off skips that set-up, a large part of
+// the start-up and of the memory. Elsewhere the set-up stays: it is the
+// window's only title bar.
+void LeaveFramesToCompositor() { setenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1", 0); }
+
 // Wayland: "" when a compositor answers, else why not. A socket left behind
 // by a compositor that has ended takes no connection, and a peer that is
 // no compositor answers no roundtrip: both count as no compositor.
@@ -52,9 +87,10 @@ std::string TryWayland() {
     if (!path) return "XDG_RUNTIME_DIR is not set";
     wl_display* display = wl_display_connect(path->c_str());
     if (!display) return "no compositor at " + Quoted(*path);
-    const bool answered = wl_display_roundtrip(display) >= 0;
+    const CompositorAnswer answer = AskCompositor(display);
     wl_display_disconnect(display);
-    if (!answered) return "no compositor answers at " + Quoted(*path);
+    if (!answer.answered) return "no compositor answers at " + Quoted(*path);
+    if (answer.drawsFrames) LeaveFramesToCompositor();
     return {};
 }
 

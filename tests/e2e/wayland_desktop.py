@@ -29,9 +29,10 @@ PROGRAM_ENVIRONMENT = {"DISPLAY": None, "QT_QPA_PLATFORM": None}
 
 
 class WestonDesktop(Desktop):
-    def __init__(self, keyboard=False):
+    def __init__(self, keyboard=False, accessibility=True):
         super().__init__()
         self._keyboard = keyboard
+        self._accessibility = accessibility
 
     def start(self):
         if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
@@ -44,7 +45,8 @@ class WestonDesktop(Desktop):
             os.environ["DISPLAY"] = self._start_x_server()
             backend = ["--backend=x11-backend.so", *OUTPUT_SIZE]
         self._start_compositor(backend)
-        self._start_accessibility_bus()
+        if self._accessibility:
+            self._start_accessibility_bus()
 
     def _start_compositor(self, backend):
         runtime_directory = os.environ["XDG_RUNTIME_DIR"]

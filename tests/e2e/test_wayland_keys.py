@@ -1,30 +1,53 @@
-"""Real keys on Wayland: weston as a window on an X server of its own, xdotool typing into it.
+"""Real keys and clicks on Wayland: weston as a window on an X server of its own, xdotool working it.
 
 The program is a Wayland client of that weston and knows no X display; the
 keyboard table holds as on X11: Tab order, Enter on a button presses it,
-Enter in an entry box and Escape do nothing, Enter closes an error box.
+Enter in an entry box and Escape do nothing, Enter closes an error box; and
+a right-click on the result line copies it to the clipboard.
 """
 
 import subprocess
 import unittest
 
-from keyboard_mouse import TOOL_SECONDS, press_keys, type_text
-from screen_reader import set_text
-from wayland_harness import WaylandTest, result_line
-from waiting import wait_until
+import weston_scene
+from keyboard_mouse import TOOL_SECONDS, press_keys, type_text, xdotool
+from screen_reader import MAIN_TITLE, set_text
+from wayland_harness import WaylandTest, press, result_line
+from waiting import wait_for_value, wait_until
 
 TAB_ORDER = ["the λ box", "the X box", "EXCUTE", "EXIT"]
 ZERO_DIVIDE = "0 による浮動小数点数除算."
 
 
-def focus_weston():
-    """Gives the X keyboard focus to weston's window, which hands it to its focused client."""
-    def weston_window():
+def weston_window():
+    """weston's output: its window on the X server."""
+    def probe():
         found = subprocess.run(["xdotool", "search", "--classname", "^weston"],
                                capture_output=True, text=True, timeout=TOOL_SECONDS)
         return found.stdout.split()
-    window = wait_until(weston_window, "weston's window on the X server")[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=TOOL_SECONDS)
+    return wait_until(probe, "weston's window on the X server")[0]
+
+
+def focus_weston():
+    """Gives the X keyboard focus to weston's window, which hands it to its focused client."""
+    xdotool("windowfocus", "--sync", weston_window())
+
+
+def right_click(window, accessible):
+    """A right click in the middle of a control of the window titled KALMUR."""
+    geometry = dict(line.split("=") for line in
+                    xdotool("getwindowgeometry", "--shell", weston_window()).split())
+    window_x, window_y = weston_scene.content_origin(MAIN_TITLE)
+    x, y = weston_scene.center_in_window(accessible)
+    xdotool("mousemove", str(int(geometry["X"]) + window_x + x),
+            str(int(geometry["Y"]) + window_y + y), "click", "3")
+
+
+def clipboard_text():
+    """What the compositor's clipboard holds as text."""
+    pasted = subprocess.run(["wl-paste", "--no-newline", "--type", "text/plain;charset=utf-8"],
+                            capture_output=True, text=True, timeout=TOOL_SECONDS)
+    return pasted.stdout if pasted.returncode == 0 else None
 
 
 class KeysOnWeston(WaylandTest):
@@ -69,6 +92,19 @@ class KeysOnWeston(WaylandTest):
         self._wait_for_focus(calculator, "EXCUTE")
         press_keys("Tab", "Return")
         self.assertEqual(calculator.program.wait_for_exit(), 0, calculator.program.output())
+
+    def test_right_click_on_the_result_line_copies_it(self):
+        calculator = self.start_calculator()
+        window = calculator.window
+        set_text(window.lambda_box, "2")
+        set_text(window.x_box, "1")
+        press(window.excute)
+        calculator.wait_for_result(result_line("0.393469"))
+        right_click(calculator.window, window.result_label)
+        # AT-SPI does not show the menu here; weston does.
+        wait_until(lambda: weston_scene.popup_shown(calculator.program.pid), "the menu")
+        press_keys("Down", "Return")
+        wait_for_value(clipboard_text, "P(x<X)=0.393469", "the clipboard's text")
 
     @staticmethod
     def _wait_for_focus(calculator, expected):

@@ -53,7 +53,8 @@ class WestonDesktop(Desktop):
         configuration = os.path.join(runtime_directory, "weston.ini")
         with open(configuration, "w") as ini:
             ini.write(CONFIGURATION)
-        compositor = self._spawn("weston", ["weston", *backend, "--use-pixman",
+        # --debug: the cases read where a window stands from weston's scene graph.
+        compositor = self._spawn("weston", ["weston", *backend, "--use-pixman", "--debug",
                                             "--socket=" + SOCKET, "--config=" + configuration])
         # A client that connects before weston is through starting waits for it.
         wait_until(lambda: compositor.poll() is None

@@ -2,8 +2,9 @@
 
 The program is a Wayland client of that weston and knows no X display; the
 keyboard table holds as on X11: Tab order, Enter on a button presses it,
-Enter in an entry box and Escape do nothing, Enter closes an error box; and
-a right-click on the result line copies it to the clipboard.
+Enter in an entry box and Escape do nothing, Enter closes an error box; a
+right-click on the result line copies it to the clipboard, and the close
+button of the title bar ends the program with status 0.
 """
 
 import subprocess
@@ -33,14 +34,19 @@ def focus_weston():
     xdotool("windowfocus", "--sync", weston_window())
 
 
-def right_click(window, accessible):
-    """A right click in the middle of a control of the window titled KALMUR."""
+def click_on_output(x, y, button):
+    """A click at a point of weston's output."""
     geometry = dict(line.split("=") for line in
                     xdotool("getwindowgeometry", "--shell", weston_window()).split())
+    xdotool("mousemove", str(int(geometry["X"]) + x), str(int(geometry["Y"]) + y),
+            "click", str(button))
+
+
+def right_click(accessible):
+    """A right click in the middle of a control of the window titled KALMUR."""
     window_x, window_y = weston_scene.content_origin(MAIN_TITLE)
     x, y = weston_scene.center_in_window(accessible)
-    xdotool("mousemove", str(int(geometry["X"]) + window_x + x),
-            str(int(geometry["Y"]) + window_y + y), "click", "3")
+    click_on_output(window_x + x, window_y + y, 3)
 
 
 def clipboard_text():
@@ -100,11 +106,17 @@ class KeysOnWeston(WaylandTest):
         set_text(window.x_box, "1")
         press(window.excute)
         calculator.wait_for_result(result_line("0.393469"))
-        right_click(calculator.window, window.result_label)
+        right_click(window.result_label)
         # AT-SPI does not show the menu here; weston does.
         wait_until(lambda: weston_scene.popup_shown(calculator.program.pid), "the menu")
         press_keys("Down", "Return")
         wait_for_value(clipboard_text, "P(x<X)=0.393469", "the clipboard's text")
+
+    def test_the_title_bars_close_button_ends_the_process_with_status_0(self):
+        calculator = self.start_calculator()
+        set_text(calculator.window.lambda_box, "2")  # nothing is asked before closing
+        click_on_output(*weston_scene.close_button(MAIN_TITLE), 1)
+        self.assertEqual(calculator.program.wait_for_exit(), 0, calculator.program.output())
 
     @staticmethod
     def _wait_for_focus(calculator, expected):

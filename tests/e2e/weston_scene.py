@@ -11,6 +11,10 @@ import subprocess
 import pyatspi
 
 TOOL_SECONDS = 10.0
+# Where Qt 6.4's own title bar has its close button, from the frame's
+# top-right corner.
+CLOSE_BUTTON_FROM_RIGHT = 17
+CLOSE_BUTTON_FROM_TOP = 15
 
 
 def _scene():
@@ -23,19 +27,37 @@ def popup_shown(pid):
     return f"(role xdg_popup, PID {pid}," in _scene()
 
 
+def _view(title):
+    """The lines that describe the window's view in weston's scene graph."""
+    scene = _scene()
+    view = re.search(rf"top-level window '{re.escape(title)}'.*?\n(.*?)\n\S", scene + "\nend",
+                     re.DOTALL)
+    if not view:
+        raise AssertionError(f"no window {title!r} in weston's scene:\n{scene}")
+    return view.group(1)
+
+
+def _corners(view, name):
+    corners = re.search(rf"{name}: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)", view)
+    if not corners:
+        raise AssertionError(f"no {name} in weston's view of the window:\n{view}")
+    return tuple(int(number) for number in corners.groups())
+
+
 def content_origin(title):
     """The top-left corner, in output pixels, of the window's content (its frame left out).
 
     The frame Qt draws around the content is no part of the window's opaque
     region, so that region is the content.
     """
-    scene = _scene()
-    view = re.search(rf"top-level window '{re.escape(title)}'.*?\n(.*?)\n\S", scene + "\nend",
-                     re.DOTALL)
-    opaque = view and re.search(r"\[opaque: \((-?\d+), (-?\d+)\)", view.group(1))
-    if not opaque:
-        raise AssertionError(f"no window {title!r} with an opaque region in weston's scene:\n{scene}")
-    return int(opaque.group(1)), int(opaque.group(2))
+    left, top, _, _ = _corners(_view(title), r"\[opaque")
+    return left, top
+
+
+def close_button(title):
+    """The middle of the close button in the title bar Qt draws on the window's frame."""
+    _, top, right, _ = _corners(_view(title), "position")
+    return right - CLOSE_BUTTON_FROM_RIGHT, top + CLOSE_BUTTON_FROM_TOP
 
 
 def center_in_window(accessible):

@@ -1,5 +1,6 @@
 """What the Wayland cases share: the calculator started on weston, read and worked through AT-SPI."""
 
+import os
 import unittest
 
 from program import Program
@@ -8,6 +9,7 @@ from wayland_desktop import PROGRAM_ENVIRONMENT, WestonDesktop
 from waiting import wait_until
 
 WAYLAND_PLUGIN = "/platforms/libqwayland-generic.so"
+LEAK_SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "qt_wayland_leaks.supp")
 
 
 def result_line(number_text):
@@ -31,7 +33,11 @@ def platform_plugins(pid):
 
 class WaylandCalculator:
     def __init__(self):
-        self.program = Program(environment_changes=PROGRAM_ENVIRONMENT)
+        leak_options = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"),
+                                              "suppressions=" + LEAK_SUPPRESSIONS,
+                                              "print_suppressions=0"]))
+        self.program = Program(environment_changes={**PROGRAM_ENVIRONMENT,
+                                                    "LSAN_OPTIONS": leak_options})
         try:
             self.reader = ScreenReader(self.program.pid)
             self.window = self.reader.main_window()

@@ -1,13 +1,16 @@
 """On a Wayland compositor with no X server at all (weston, headless), worked through AT-SPI.
 
 The program finds the compositor by itself, and everything but the window's
-place holds as on X11: the entries, "EXCUTE", the result line, the error box
-and the math-error notice with their OK, and EXIT with status 0.
+place holds as on X11: the window's outer size, the entries, "EXCUTE", the
+result line, the error box and the math-error notice with their OK, and
+EXIT with status 0. Its icon comes from the desktop entry it names.
 """
 
 import unittest
 
-from screen_reader import set_text
+import weston_scene
+from screen_reader import MAIN_TITLE, set_text
+from waiting import wait_for_value
 from wayland_harness import WaylandTest, press, result_line
 
 ZERO_DIVIDE = "0 による浮動小数点数除算."
@@ -27,7 +30,17 @@ BOXES = [
 ]
 
 
+DESKTOP_ENTRY = "org.kalmur.kalmur"
+OUTER_SIZE = (357, 252)  # the frame Qt draws included, as the window manager's on X11
+
+
 class OnWeston(WaylandTest):
+    def test_window_names_its_desktop_entry_and_keeps_its_outer_size(self):
+        self.start_calculator()
+        # Waits out a resize once the frame is known.
+        wait_for_value(lambda: weston_scene.desktop_entry_and_size(MAIN_TITLE),
+                       (DESKTOP_ENTRY, OUTER_SIZE), "the window's app id and outer size")
+
     def test_entries_and_excute_give_the_result_line(self):
         calculator = self.start_calculator()
         for lambda_text, x_text, number in CALCULATIONS:

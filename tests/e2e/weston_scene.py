@@ -27,6 +27,13 @@ def popup_shown(pid):
     return f"(role xdg_popup, PID {pid}," in _scene()
 
 
+def desktop_entry_and_size(title):
+    """The desktop entry the window names (its app id) and its outer size, frame included."""
+    match = re.search(rf"top-level window '{re.escape(title)}' of (\S+),", _scene())
+    left, top, right, bottom = _corners(_view(title), "position")
+    return (match.group(1) if match else None), (right - left, bottom - top)
+
+
 def _view(title):
     """The lines that describe the window's view in weston's scene graph."""
     scene = _scene()

@@ -1,17 +1,21 @@
 // One "EXCUTE" calculation (ParseReal twice, ExponentialCdf,
 // FormatResultLine) against the C library's atof + exp + snprintf on the same
 // entry texts, in the same run. Prints the ratio of the two; the goal is at
-// most 0.5 of the C library's time per calculation.
+// most 0.5 of the C library's time per calculation. Then our correctly
+// rounded e^t against the C library's expl on the same arguments.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "calc/correctly_rounded_exp.h"
 #include "calc/exponential_distribution.h"
 #include "platform/message_box.h"
 
@@ -62,8 +66,37 @@ void CLibrary(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Mix().size()));
 }
 
+// Arguments of the exponential: half from the whole range, half small
+// (|t| < 1, where most probabilities come from).
+std::vector<double> ExponentArguments() {
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> wide(-708.0, 709.0);
+    std::uniform_real_distribution<double> narrow(-1.0, 1.0);
+    std::vector<double> arguments;
+    for (int i = 0; i < 512; ++i) arguments.push_back(i % 2 ? wide(random) : narrow(random));
+    return arguments;
+}
+
+const std::vector<double>& Arguments() {
+    static const std::vector<double> arguments = ExponentArguments();
+    return arguments;
+}
+
+template <long double (*Exp)(double)>
+void ExponentialOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        for (double t : Arguments()) benchmark::DoNotOptimize(Exp(t));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Arguments().size()));
+}
+
+long double OurExp(double t) { return CorrectlyRoundedExp(t); }
+long double LibraryExpl(double t) { return std::exp(static_cast<long double>(t)); }
+
 BENCHMARK(Calculator);
 BENCHMARK(CLibrary);
+BENCHMARK(ExponentialOnly<OurExp>)->Name("CorrectlyRoundedExp");
+BENCHMARK(ExponentialOnly<LibraryExpl>)->Name("expl");
 
 // Collects each benchmark's time per calculation to print the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -72,21 +105,28 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration) continue;
-            const double perCalculation = run.real_accumulated_time /
-                static_cast<double>(run.iterations) / static_cast<double>(Mix().size());
-            times_.emplace_back(run.benchmark_name(), perCalculation);
+            const bool calculation =
+                run.benchmark_name() == "Calculator" || run.benchmark_name() == "CLibrary";
+            const double items = static_cast<double>(calculation ? Mix().size() : Arguments().size());
+            times_[run.benchmark_name()] =
+                run.real_accumulated_time / static_cast<double>(run.iterations) / items;
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (times_.size() < 2) return;
-        std::printf("per calculation: kalmur %.1f ns, C library %.1f ns, ratio %.3f (goal <= 0.5)\n",
-                    times_[0].second * 1e9, times_[1].second * 1e9,
-                    times_[0].second / times_[1].second);
+        Compare("per calculation: kalmur", "Calculator", "C library", "CLibrary", " (goal <= 0.5)");
+        Compare("per e^t: ours", "CorrectlyRoundedExp", "expl", "expl", "");
     }
 
 private:
-    std::vector<std::pair<std::string, double>> times_;
+    void Compare(const char* what, const std::string& name, const char* otherWhat,
+                 const std::string& other, const char* goal) {
+        if (!times_.count(name) || !times_.count(other)) return;
+        std::printf("%s %.1f ns, %s %.1f ns, ratio %.3f%s\n", what, times_[name] * 1e9, otherWhat,
+                    times_[other] * 1e9, times_[name] / times_[other], goal);
+    }
+
+    std::map<std::string, double> times_;  // seconds per item, by benchmark
 };
 
 }  // namespace

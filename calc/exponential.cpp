@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/correctly_rounded_exp.h"
 #include "calc/math_error.h"
 
 namespace {
@@ -25,5 +26,5 @@ long double Exponential(double t) {
     }
     if (Underflows(t)) return HandleMathError({MathErrorKind::kUnderflow, "exp", t, 0.0});
     if (std::fpclassify(t) == FP_ZERO || std::fpclassify(t) == FP_SUBNORMAL) return 1.0L;
-    return std::exp(static_cast<long double>(t));
+    return CorrectlyRoundedExp(t);
 }

@@ -37,8 +37,9 @@ class WestonDesktop(Desktop):
     def start(self):
         if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
             raise RuntimeError("no session bus: run the cases through supervisor.py")
-        if shutil.which("weston") is None:
-            raise RuntimeError("weston is missing (scripts/install-deps test)")
+        for tool in ("weston", "weston-debug", "wl-paste"):
+            if shutil.which(tool) is None:
+                raise RuntimeError(f"{tool} is missing (scripts/install-deps test)")
         backend = ["--backend=headless-backend.so"]
         if self._keyboard:
             # For weston and xdotool only; the program's environment leaves it out.

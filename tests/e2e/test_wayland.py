@@ -11,7 +11,7 @@ import unittest
 import weston_scene
 from screen_reader import MAIN_TITLE, set_text
 from waiting import wait_for_value
-from wayland_harness import WaylandTest, press, result_line
+from wayland_harness import OUTER_SIZE, WaylandTest, press, result_line
 
 ZERO_DIVIDE = "0 による浮動小数点数除算."
 MATH_ERROR_NOTICE = "exp: OVERFLOW error"
@@ -31,7 +31,6 @@ BOXES = [
 
 
 DESKTOP_ENTRY = "org.kalmur.kalmur"
-OUTER_SIZE = (357, 252)  # the frame Qt draws included, as the window manager's on X11
 
 
 class OnWeston(WaylandTest):

@@ -13,7 +13,7 @@ import unittest
 import weston_scene
 from keyboard_mouse import TOOL_SECONDS, press_keys, type_text, xdotool
 from screen_reader import MAIN_TITLE, set_text
-from wayland_harness import WaylandTest, press, result_line
+from wayland_harness import OUTER_SIZE, WaylandTest, press, result_line
 from waiting import wait_for_value, wait_until
 
 TAB_ORDER = ["the λ box", "the X box", "EXCUTE", "EXIT"]
@@ -91,7 +91,7 @@ class KeysOnWeston(WaylandTest):
         press_keys("Tab", "Tab")
         self._wait_for_focus(calculator, "EXCUTE")
         press_keys("Return")
-        box = calculator.wait_for_box()
+        box = calculator.wait_for_box(active=True)
         self.assertEqual(box.text, ZERO_DIVIDE)
         press_keys("Return")
         calculator.reader.wait_for_no_box()
@@ -115,6 +115,9 @@ class KeysOnWeston(WaylandTest):
     def test_the_title_bars_close_button_ends_the_process_with_status_0(self):
         calculator = self.start_calculator()
         set_text(calculator.window.lambda_box, "2")  # nothing is asked before closing
+        # The frame's corner stands where it will stay once the window has its final size.
+        wait_until(lambda: weston_scene.desktop_entry_and_size(MAIN_TITLE)[1] == OUTER_SIZE,
+                   "the window's final size")
         click_on_output(*weston_scene.close_button(MAIN_TITLE), 1)
         self.assertEqual(calculator.program.wait_for_exit(), 0, calculator.program.output())
 

@@ -9,6 +9,9 @@ from wayland_desktop import PROGRAM_ENVIRONMENT, WestonDesktop
 from waiting import wait_until
 
 WAYLAND_PLUGIN = "/platforms/libqwayland-generic.so"
+# The window's outer size, the frame Qt draws included, as the window
+# manager's frame is on X11.
+OUTER_SIZE = (357, 252)
 LEAK_SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "qt_wayland_leaks.supp")
 
 
@@ -59,14 +62,16 @@ class WaylandCalculator:
         wait_until(lambda: self.window.result() == expected,
                    f"the result line {expected!r} (it shows {self.window.result()!r})")
 
-    def wait_for_box(self):
-        """The one message box on the screen with its OK button."""
+    def wait_for_box(self, active=False):
+        """The one message box on the screen with its OK button; with `active`, once it
+        has the keyboard (a compositor with a seat activates it after showing it)."""
         def probe():
             boxes = self.reader.boxes()
             if len(boxes) > 1:
                 raise AssertionError(f"more than one message box: {boxes}")
-            return boxes[0] if boxes and boxes[0].ok is not None else None
-        return wait_until(probe, "a message box with an OK button")
+            ready = boxes and boxes[0].ok is not None and (boxes[0].active() or not active)
+            return boxes[0] if ready else None
+        return wait_until(probe, "a message box with an OK button" + (", active" if active else ""))
 
 
 class WaylandTest(unittest.TestCase):

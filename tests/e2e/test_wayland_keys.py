@@ -16,7 +16,15 @@ from screen_reader import MAIN_TITLE, set_text
 from wayland_harness import OUTER_SIZE, WaylandTest, press, result_line
 from waiting import wait_for_value, wait_until
 
-TAB_ORDER = ["the λ box", "the X box", "EXCUTE", "EXIT"]
+# Each key in turn from the start (focus in the λ box), and where the focus is after it.
+FOCUS_WALK = [
+    ("Tab", "the X box"),
+    ("Tab", "EXCUTE"),
+    ("Tab", "EXIT"),
+    ("Tab", "the λ box"),   # wraps forward
+    ("shift+Tab", "EXIT"),  # wraps backward
+    ("shift+Tab", "EXCUTE"),
+]
 ZERO_DIVIDE = "0 による浮動小数点数除算."
 
 
@@ -67,9 +75,7 @@ class KeysOnWeston(WaylandTest):
 
     def test_tab_and_shift_tab_walk_the_controls_in_order(self):
         calculator = self.start_calculator()
-        walk = [(key, TAB_ORDER[step % 4]) for key, step in
-                [("Tab", 1), ("Tab", 2), ("Tab", 3), ("Tab", 4), ("shift+Tab", 3), ("shift+Tab", 2)]]
-        for key, expected in walk:
+        for key, expected in FOCUS_WALK:
             press_keys(key)
             self._wait_for_focus(calculator, expected)
 
@@ -123,8 +129,7 @@ class KeysOnWeston(WaylandTest):
 
     @staticmethod
     def _wait_for_focus(calculator, expected):
-        wait_until(lambda: calculator.window.focus() == expected,
-                   f"the focus on {expected} (it is on {calculator.window.focus()})")
+        wait_for_value(calculator.window.focus, expected, "the control with the focus")
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@ import unittest
 from program import Program
 from screen_reader import ScreenReader
 from wayland_desktop import PROGRAM_ENVIRONMENT, WestonDesktop
-from waiting import wait_until
+from waiting import wait_for_value, wait_until
 
 WAYLAND_PLUGIN = "/platforms/libqwayland-generic.so"
 # The window's outer size, the frame Qt draws included, as the window
@@ -59,8 +59,7 @@ class WaylandCalculator:
         return any(plugin.endswith(WAYLAND_PLUGIN) for plugin in platform_plugins(self.program.pid))
 
     def wait_for_result(self, expected):
-        wait_until(lambda: self.window.result() == expected,
-                   f"the result line {expected!r} (it shows {self.window.result()!r})")
+        wait_for_value(self.window.result, expected, "the result label's text")
 
     def wait_for_box(self, active=False):
         """The one message box on the screen with its OK button; with `active`, once it

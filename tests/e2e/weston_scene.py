@@ -1,4 +1,4 @@
-"""Where weston shows a window, read from its scene graph (weston --debug, weston-debug).
+"""Where weston shows a window and what it knows of it, read from its scene graph (weston --debug).
 
 AT-SPI cannot say where a window stands on Wayland (a client does not know
 its own place), but it gives each control's place inside the window; this

@@ -14,9 +14,9 @@ window, the processor time the program used until then, and VmRSS once
 the window has had time to paint; and the calculator on weston, with no
 X display to fall back on, under wayland_startup_watch: the same, to its
 first frame (a Wayland window is shown by its first frame, so that time
-holds the first paint too), once as it starts there and once as it starts
-where the compositor draws window frames itself, without Qt's OpenGL
-set-up: the difference is what that set-up costs.
+holds the first paint too), once as it starts and once with Qt's OpenGL
+set-up left out (and with it the title bar Qt draws): the difference is
+what that set-up costs.
 
 It prints the medians and the ratios kalmur/bare; the goal is at most 1.15
 for the time to the map and for the memory. Then the calculator on weston
@@ -44,9 +44,8 @@ GOAL = 1.15
 WARM_UP_RUNS = 2  # each; fills the page cache and the font caches, not counted
 WATCH_SECONDS = 60.0
 SESSION_MARK = "KALMUR_BENCH_SESSION"
-# As the calculator starts where the compositor draws window frames itself:
-# Qt draws none of its own and so sets up no OpenGL (on weston, which draws
-# none, the window then has no title bar).
+# Qt told to draw no window frame of its own, so that it sets up no OpenGL
+# (the window then has no title bar on weston): what that set-up costs.
 WITHOUT_OPENGL = {"QT_WAYLAND_DISABLE_WINDOWDECORATION": "1"}
 
 # Variables that would let the programs reach the caller's desktop, or

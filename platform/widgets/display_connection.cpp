@@ -5,7 +5,6 @@
 #include <xcb/xcb.h>
 
 #include <array>
-#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -42,43 +41,13 @@ std::optional<std::string> WaylandSocketPath() {
     return std::string(runtimeDirectory) + "/" + name;
 }
 
-// What one roundtrip to a Wayland compositor tells: whether it answers at
-// all, and whether it draws window frames itself (it announces
-// server-side decorations).
-struct CompositorAnswer {
-    bool answered = false;
-    bool drawsFrames = false;
-};
-
-void NoteGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
-    if (std::string_view(interface) == "zxdg_decoration_manager_v1") {
-        static_cast<CompositorAnswer*>(data)->drawsFrames = true;
-    }
-}
-
-void IgnoreRemovedGlobal(void*, wl_registry*, uint32_t) {}
-
-constexpr wl_registry_listener kGlobalsListener{NoteGlobal, IgnoreRemovedGlobal};
-
-CompositorAnswer AskCompositor(wl_display* display) {
-    CompositorAnswer answer;
-    wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &kGlobalsListener, &answer);
-    answer.answered = wl_display_roundtrip(display) >= 0;
-    wl_registry_destroy(registry);
-    return answer;
-}
-
-// Qt 6.4 sets up OpenGL at the first show only to learn whether it may draw
-// window frames of its own. Where the compositor draws them, Qt would draw
-// none anyway: leaving its own frames off skips that set-up, a large part of
-// the start-up and of the memory. Elsewhere the set-up stays: it is the
-// window's only title bar.
-void LeaveFramesToCompositor() { setenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1", 0); }
-
 // Wayland: "" when a compositor answers, else why not. A socket left behind
 // by a compositor that has ended takes no connection, and a peer that is
 // no compositor answers no roundtrip: both count as no compositor.
+// Qt 6.4 then sets up OpenGL at the first show, which this window never
+// draws with; it is left to do so: that set-up is how Qt decides to draw
+// the window's title bar, which compositors such as weston and GNOME's
+// leave to the program.
 std::string TryWayland() {
     // A compositor that started the program handed it a connection of its
     // own; taking it here would leave none for Qt.
@@ -87,10 +56,9 @@ std::string TryWayland() {
     if (!path) return "XDG_RUNTIME_DIR is not set";
     wl_display* display = wl_display_connect(path->c_str());
     if (!display) return "no compositor at " + Quoted(*path);
-    const CompositorAnswer answer = AskCompositor(display);
+    const bool answered = wl_display_roundtrip(display) >= 0;
     wl_display_disconnect(display);
-    if (!answer.answered) return "no compositor answers at " + Quoted(*path);
-    if (answer.drawsFrames) LeaveFramesToCompositor();
+    if (!answered) return "no compositor answers at " + Quoted(*path);
     return {};
 }
 

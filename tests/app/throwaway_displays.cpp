@@ -10,7 +10,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <wayland-client.h>
-#include <wayland-server.h>
 
 #include <chrono>
 #include <cstring>
@@ -76,26 +75,6 @@ std::string ReadLine(int descriptor) {
     return line.substr(0, line.find('\n'));
 }
 
-// Listening Unix socket at `path`, or -1.
-int ListenAt(const std::string& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path) return -1;
-    std::strcpy(address.sun_path, path.c_str());
-    const int socketDescriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (bind(socketDescriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(socketDescriptor, 8) != 0) {
-        close(socketDescriptor);
-        return -1;
-    }
-    return socketDescriptor;
-}
-
-// Only the name counts: the program asks for no more than the list of globals.
-const wl_interface kDecorationManager{"zxdg_decoration_manager_v1", 1, 0, nullptr, 0, nullptr};
-
-void IgnoreBind(wl_client*, void*, uint32_t, uint32_t) {}
-
 bool CompositorAnswers(const std::string& socketPath) {
     wl_display* display = wl_display_connect(socketPath.c_str());
     if (!display) return false;
@@ -141,27 +120,6 @@ ThrowawayWayland::ThrowawayWayland(std::string runtimeDirectory)
 }
 
 ThrowawayWayland::~ThrowawayWayland() { StopGroup(pid_); }
-
-FakeDecoratingCompositor::FakeDecoratingCompositor(std::string socketPath)
-    : socketPath_(std::move(socketPath)), display_(wl_display_create()) {
-    const int listening = ListenAt(socketPath_);
-    EXPECT_GE(listening, 0) << socketPath_ << ": " << std::strerror(errno);
-    EXPECT_EQ(wl_display_add_socket_fd(display_, listening), 0);
-    wl_global_create(display_, &kDecorationManager, 1, nullptr, IgnoreBind);
-    loop_ = std::thread([this] {
-        wl_event_loop* events = wl_display_get_event_loop(display_);
-        while (serving_) {
-            wl_event_loop_dispatch(events, 20);
-            wl_display_flush_clients(display_);
-        }
-    });
-}
-
-FakeDecoratingCompositor::~FakeDecoratingCompositor() {
-    serving_ = false;
-    loop_.join();
-    wl_display_destroy(display_);
-}
 
 void MakeStaleSocket(const std::string& path) {
     sockaddr_un address{};

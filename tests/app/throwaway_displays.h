@@ -5,11 +5,7 @@
 
 #include <sys/types.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
-
-struct wl_display;
 
 class ThrowawayX11 {
 public:
@@ -39,25 +35,6 @@ public:
 private:
     pid_t pid_ = -1;
     std::string runtimeDirectory_;
-};
-
-// A Wayland server that announces that it draws window frames itself
-// (server-side decorations) and does nothing else, serving from a thread
-// of its own.
-class FakeDecoratingCompositor {
-public:
-    explicit FakeDecoratingCompositor(std::string socketPath);
-    ~FakeDecoratingCompositor();
-    FakeDecoratingCompositor(const FakeDecoratingCompositor&) = delete;
-    FakeDecoratingCompositor& operator=(const FakeDecoratingCompositor&) = delete;
-
-    const std::string& SocketPath() const { return socketPath_; }
-
-private:
-    std::string socketPath_;
-    wl_display* display_;
-    std::atomic<bool> serving_{true};
-    std::thread loop_;
 };
 
 // A Unix socket file that no process listens on any more.

@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -41,13 +42,73 @@ std::optional<std::string> WaylandSocketPath() {
     return std::string(runtimeDirectory) + "/" + name;
 }
 
+// A compositor that draws window frames itself says so as the default of
+// the KDE server-decoration protocol, sent as soon as its manager is bound.
+// Only that event is listened to; no request is ever sent.
+constexpr uint32_t kFramesByCompositor = 2;  // the protocol's mode "Server"
+const wl_interface* kNoTypes[] = {nullptr, nullptr};
+const wl_message kDecorationManagerRequests[] = {{"create", "no", kNoTypes}};
+const wl_message kDecorationManagerEvents[] = {{"default_mode", "u", kNoTypes}};
+const wl_interface kDecorationManager{"org_kde_kwin_server_decoration_manager", 1,
+                                      1, kDecorationManagerRequests, 1, kDecorationManagerEvents};
+
+// What a Wayland compositor answers: whether it answers at all, and
+// whether it draws window frames itself.
+struct CompositorAnswer {
+    bool answered = false;
+    bool drawsFrames = false;
+    wl_proxy* decorationManager = nullptr;
+};
+
+struct DecorationManagerListener {
+    void (*defaultMode)(void* data, wl_proxy* manager, uint32_t mode);
+};
+
+void NoteDefaultMode(void* data, wl_proxy*, uint32_t mode) {
+    static_cast<CompositorAnswer*>(data)->drawsFrames = mode == kFramesByCompositor;
+}
+
+constexpr DecorationManagerListener kDefaultModeListener{NoteDefaultMode};
+
+void NoteGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
+    if (std::string_view(interface) != kDecorationManager.name) return;
+    auto* answer = static_cast<CompositorAnswer*>(data);
+    answer->decorationManager = static_cast<wl_proxy*>(wl_registry_bind(registry, name, &kDecorationManager, 1));
+    wl_proxy_add_listener(answer->decorationManager,
+                          reinterpret_cast<void (**)(void)>(const_cast<DecorationManagerListener*>(&kDefaultModeListener)),
+                          answer);
+}
+
+void IgnoreRemovedGlobal(void*, wl_registry*, uint32_t) {}
+
+constexpr wl_registry_listener kGlobalsListener{NoteGlobal, IgnoreRemovedGlobal};
+
+// One roundtrip for the globals; a second for the frames' default, where
+// the compositor has a say on them.
+CompositorAnswer AskCompositor(wl_display* display) {
+    CompositorAnswer answer;
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &kGlobalsListener, &answer);
+    answer.answered = wl_display_roundtrip(display) >= 0;
+    if (answer.decorationManager) {
+        answer.answered = answer.answered && wl_display_roundtrip(display) >= 0;
+        wl_proxy_destroy(answer.decorationManager);
+    }
+    wl_registry_destroy(registry);
+    return answer;
+}
+
+// Qt 6.4 sets up OpenGL at the first show, though this window never draws
+// with it: that set-up is how it decides whether it may draw the window's
+// frame. Where the compositor draws the frames, Qt's own are not wanted and
+// leaving them off skips the set-up, a large part of the start-up time and
+// memory. Elsewhere (weston, GNOME's) it stays: it gives the window its
+// title bar.
+void LeaveFramesToCompositor() { setenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1", 0); }
+
 // Wayland: "" when a compositor answers, else why not. A socket left behind
 // by a compositor that has ended takes no connection, and a peer that is
 // no compositor answers no roundtrip: both count as no compositor.
-// Qt 6.4 then sets up OpenGL at the first show, which this window never
-// draws with; it is left to do so: that set-up is how Qt decides to draw
-// the window's title bar, which compositors such as weston and GNOME's
-// leave to the program.
 std::string TryWayland() {
     // A compositor that started the program handed it a connection of its
     // own; taking it here would leave none for Qt.
@@ -56,9 +117,10 @@ std::string TryWayland() {
     if (!path) return "XDG_RUNTIME_DIR is not set";
     wl_display* display = wl_display_connect(path->c_str());
     if (!display) return "no compositor at " + Quoted(*path);
-    const bool answered = wl_display_roundtrip(display) >= 0;
+    const CompositorAnswer answer = AskCompositor(display);
     wl_display_disconnect(display);
-    if (!answered) return "no compositor answers at " + Quoted(*path);
+    if (!answer.answered) return "no compositor answers at " + Quoted(*path);
+    if (answer.drawsFrames) LeaveFramesToCompositor();
     return {};
 }
 

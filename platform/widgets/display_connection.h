@@ -8,8 +8,9 @@
 // reached, by setting QT_QPA_PLATFORM. A platform named there is used as
 // asked; xcb and wayland are tried first, any other name is left to Qt.
 // Otherwise X11 comes first (only there does the window stand where it was
-// designed to), then a Wayland compositor. Returns why no display can be
-// used, naming every attempt, or "" if one can.
+// designed to), then a Wayland compositor; one that draws window frames
+// itself is left to draw them. Returns why no display can be used, naming
+// every attempt, or "" if one can.
 std::string PrepareDisplay();
 
 // While one lives, a fatal message from Qt (a platform plugin that is not

@@ -2,7 +2,8 @@
 // session can be set up: X11 and Wayland reachable or not, asked for or not.
 // Against a real Xvfb and weston of the test's own, as the check makes real
 // connections; a stale socket stands for a compositor that has ended, the
-// X server's socket for a peer that is no compositor.
+// X server's socket for a peer that is no compositor, and a compositor of
+// the test's own for one that names who draws window frames.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -17,7 +18,7 @@
 namespace {
 
 enum class X11 { kUnset, kUnreachable, kReachable };
-enum class WaylandDisplay { kUnset, kStalePath, kLivePath, kLiveName, kXServerPath };
+enum class WaylandDisplay { kUnset, kStalePath, kLivePath, kLiveName, kXServerPath, kFramesByCompositor, kFramesByProgram };
 enum class RuntimeDirectory { kUnset, kEmpty, kStaleWayland0, kLiveWayland0 };
 
 struct Session {
@@ -25,9 +26,10 @@ struct Session {
     X11 x11;
     WaylandDisplay waylandDisplay;
     RuntimeDirectory runtimeDirectory;
-    // QT_QPA_PLATFORM afterwards, or the message, in which $EMPTY, $STALE,
-    // $LIVE stand for the runtime directories and $XSOCKET for the X
-    // server's socket.
+    // QT_QPA_PLATFORM afterwards (with "+ frames by the compositor" where
+    // Qt is told to draw no window frames of its own), or the message, in
+    // which $EMPTY, $STALE, $LIVE stand for the runtime directories and
+    // $XSOCKET for the X server's socket.
     const char* platformOrMessage;
 };
 
@@ -41,6 +43,11 @@ const Session kSessions[] = {
     {nullptr, X11::kUnreachable, WaylandDisplay::kUnset,     RuntimeDirectory::kLiveWayland0,  "wayland"},
     {nullptr, X11::kUnset,       WaylandDisplay::kLivePath,  RuntimeDirectory::kUnset,         "wayland"},
     {nullptr, X11::kUnset,       WaylandDisplay::kLiveName,  RuntimeDirectory::kLiveWayland0,  "wayland"},
+    // A compositor that draws window frames itself is left to draw them.
+    {nullptr, X11::kUnset, WaylandDisplay::kFramesByCompositor, RuntimeDirectory::kEmpty,
+     "wayland + frames by the compositor"},
+    {nullptr, X11::kUnset, WaylandDisplay::kFramesByProgram,    RuntimeDirectory::kEmpty,      "wayland"},
+    {nullptr, X11::kReachable, WaylandDisplay::kFramesByCompositor, RuntimeDirectory::kEmpty,  "xcb"},
     // WAYLAND_DISPLAY, when set, is the only socket tried, as Qt would.
     {nullptr, X11::kUnset,       WaylandDisplay::kStalePath, RuntimeDirectory::kLiveWayland0,
      "(X11: DISPLAY is not set; Wayland: no compositor at \"$STALE/wayland-0\")"},
@@ -56,6 +63,8 @@ const Session kSessions[] = {
     {"xcb",       X11::kReachable,   WaylandDisplay::kLivePath, RuntimeDirectory::kLiveWayland0, "xcb"},
     {"wayland",   X11::kReachable,   WaylandDisplay::kUnset,    RuntimeDirectory::kLiveWayland0, "wayland"},
     {"wayland-egl", X11::kUnset,     WaylandDisplay::kLivePath, RuntimeDirectory::kUnset,        "wayland-egl"},
+    {"wayland",   X11::kReachable,   WaylandDisplay::kFramesByCompositor, RuntimeDirectory::kUnset,
+     "wayland + frames by the compositor"},
     {"xcb",       X11::kUnset,       WaylandDisplay::kLivePath, RuntimeDirectory::kLiveWayland0,
      "(QT_QPA_PLATFORM asks for xcb; X11: DISPLAY is not set)"},
     {"wayland",   X11::kReachable,   WaylandDisplay::kUnset,    RuntimeDirectory::kStaleWayland0,
@@ -93,9 +102,13 @@ protected:
         MakeStaleSocket(*root_ + "/stale/wayland-0");
         x11_ = new ThrowawayX11;
         wayland_ = new ThrowawayWayland(*root_ + "/live");
+        framesByCompositor_ = new FakeCompositor(*root_ + "/frames-by-compositor", 2);
+        framesByProgram_ = new FakeCompositor(*root_ + "/frames-by-program", 1);
     }
 
     static void TearDownTestSuite() {
+        delete framesByProgram_;
+        delete framesByCompositor_;
         delete wayland_;
         delete x11_;
         std::filesystem::remove_all(*root_);
@@ -107,15 +120,19 @@ protected:
     static std::string Outcome(const std::string& problem) {
         if (!problem.empty()) return problem;
         const char* platform = std::getenv("QT_QPA_PLATFORM");
-        return platform ? platform : "(unset)";
+        std::string outcome = platform ? platform : "(unset)";
+        if (std::getenv("QT_WAYLAND_DISABLE_WINDOWDECORATION")) outcome += " + frames by the compositor";
+        return outcome;
     }
 
     static void Enter(const Session& session) {
         SetOrUnset("QT_QPA_PLATFORM", session.requested ? session.requested : "");
+        unsetenv("QT_WAYLAND_DISABLE_WINDOWDECORATION");
         SetOrUnset("DISPLAY", std::array{"", ":97", x11_->Display().c_str()}[static_cast<int>(session.x11)]);
         SetOrUnset("WAYLAND_DISPLAY", std::array{std::string(), *root_ + "/stale/wayland-0",
                                                  wayland_->SocketPath(), std::string("wayland-0"),
-                                                 x11_->SocketPath()}[static_cast<int>(session.waylandDisplay)]);
+                                                 x11_->SocketPath(), framesByCompositor_->SocketPath(),
+                                                 framesByProgram_->SocketPath()}[static_cast<int>(session.waylandDisplay)]);
         SetOrUnset("XDG_RUNTIME_DIR", std::array{std::string(), *root_ + "/empty", *root_ + "/stale",
                                                  *root_ + "/live"}[static_cast<int>(session.runtimeDirectory)]);
     }
@@ -132,11 +149,15 @@ protected:
     static std::string* root_;
     static ThrowawayX11* x11_;
     static ThrowawayWayland* wayland_;
+    static FakeCompositor* framesByCompositor_;
+    static FakeCompositor* framesByProgram_;
 };
 
 std::string* DisplayChoice::root_ = nullptr;
 ThrowawayX11* DisplayChoice::x11_ = nullptr;
 ThrowawayWayland* DisplayChoice::wayland_ = nullptr;
+FakeCompositor* DisplayChoice::framesByCompositor_ = nullptr;
+FakeCompositor* DisplayChoice::framesByProgram_ = nullptr;
 
 TEST_F(DisplayChoice, EachSessionGivesItsPlatformOrSaysWhatWasTried) {
     for (size_t row = 0; row < std::size(kSessions); ++row) {

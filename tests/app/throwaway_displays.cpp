@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <wayland-client.h>
+#include <wayland-server.h>
 
 #include <chrono>
 #include <cstring>
@@ -75,6 +76,33 @@ std::string ReadLine(int descriptor) {
     return line.substr(0, line.find('\n'));
 }
 
+// Listening Unix socket at `path`, or -1.
+int ListenAt(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return -1;
+    std::strcpy(address.sun_path, path.c_str());
+    const int socketDescriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (bind(socketDescriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(socketDescriptor, 8) != 0) {
+        close(socketDescriptor);
+        return -1;
+    }
+    return socketDescriptor;
+}
+
+const wl_interface* kNoTypes[] = {nullptr, nullptr};
+const wl_message kDecorationManagerRequests[] = {{"create", "no", kNoTypes}};
+const wl_message kDecorationManagerEvents[] = {{"default_mode", "u", kNoTypes}};
+const wl_interface kDecorationManager{"org_kde_kwin_server_decoration_manager", 1,
+                                      1, kDecorationManagerRequests, 1, kDecorationManagerEvents};
+
+// Names the default as soon as the manager is bound, as compositors do.
+void SendFrameDefault(wl_client* client, void* frameDefault, uint32_t version, uint32_t id) {
+    wl_resource* manager = wl_resource_create(client, &kDecorationManager, static_cast<int>(version), id);
+    wl_resource_post_event(manager, 0, *static_cast<uint32_t*>(frameDefault));
+}
+
 bool CompositorAnswers(const std::string& socketPath) {
     wl_display* display = wl_display_connect(socketPath.c_str());
     if (!display) return false;
@@ -120,6 +148,27 @@ ThrowawayWayland::ThrowawayWayland(std::string runtimeDirectory)
 }
 
 ThrowawayWayland::~ThrowawayWayland() { StopGroup(pid_); }
+
+FakeCompositor::FakeCompositor(std::string socketPath, uint32_t frameDefault)
+    : socketPath_(std::move(socketPath)), frameDefault_(frameDefault), display_(wl_display_create()) {
+    const int listening = ListenAt(socketPath_);
+    EXPECT_GE(listening, 0) << socketPath_ << ": " << std::strerror(errno);
+    EXPECT_EQ(wl_display_add_socket_fd(display_, listening), 0);
+    wl_global_create(display_, &kDecorationManager, 1, &frameDefault_, SendFrameDefault);
+    loop_ = std::thread([this] {
+        wl_event_loop* events = wl_display_get_event_loop(display_);
+        while (serving_) {
+            wl_event_loop_dispatch(events, 20);
+            wl_display_flush_clients(display_);
+        }
+    });
+}
+
+FakeCompositor::~FakeCompositor() {
+    serving_ = false;
+    loop_.join();
+    wl_display_destroy(display_);
+}
 
 void MakeStaleSocket(const std::string& path) {
     sockaddr_un address{};

@@ -5,7 +5,12 @@
 
 #include <sys/types.h>
 
+#include <atomic>
+#include <cstdint>
 #include <string>
+#include <thread>
+
+struct wl_display;
 
 class ThrowawayX11 {
 public:
@@ -35,6 +40,27 @@ public:
 private:
     pid_t pid_ = -1;
     std::string runtimeDirectory_;
+};
+
+// A Wayland server that only names its default for window frames, as a
+// compositor does through the KDE server-decoration protocol (1: the
+// program draws them, 2: the compositor does), serving from a thread of
+// its own.
+class FakeCompositor {
+public:
+    FakeCompositor(std::string socketPath, uint32_t frameDefault);
+    ~FakeCompositor();
+    FakeCompositor(const FakeCompositor&) = delete;
+    FakeCompositor& operator=(const FakeCompositor&) = delete;
+
+    const std::string& SocketPath() const { return socketPath_; }
+
+private:
+    std::string socketPath_;
+    uint32_t frameDefault_;
+    wl_display* display_;
+    std::atomic<bool> serving_{true};
+    std::thread loop_;
 };
 
 // A Unix socket file that no process listens on any more.

@@ -44,8 +44,9 @@ GOAL = 1.15
 WARM_UP_RUNS = 2  # each; fills the page cache and the font caches, not counted
 WATCH_SECONDS = 60.0
 SESSION_MARK = "KALMUR_BENCH_SESSION"
-# Qt told to draw no window frame of its own, so that it sets up no OpenGL
-# (the window then has no title bar on weston): what that set-up costs.
+# As the calculator starts where the compositor draws window frames: Qt
+# draws none of its own and so sets up no OpenGL (on weston, which draws
+# none, the window then has no title bar): what that set-up costs.
 WITHOUT_OPENGL = {"QT_WAYLAND_DISABLE_WINDOWDECORATION": "1"}
 
 # Variables that would let the programs reach the caller's desktop, or

@@ -48,6 +48,8 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     // offers that. Not stored in the definition, which holds the window
     // as designed, and no other label is given a menu.
     Label5->SetCopyMenu(kCopyEntry);
+    // Each result line is news to someone who cannot see it appear.
+    Label5->SetAnnouncesCaption(true);
 }
 
 void TForm1::Button2Click(TObject*) {

@@ -30,9 +30,11 @@ TLabel::TLabel(TComponent* owner)
 
 void TLabel::SetCaption(std::string caption) {
     caption_ = std::move(caption);
-    // QLabel tells assistive technology of the new name itself.
+    // QLabel tells assistive technology of the new name itself, but screen
+    // readers do not read out a label's new name: news is announced.
     Window(*this).setText(ToQString(caption_));
     if (!Loading()) AdjustBounds();
+    if (announcesCaption_ && !Loading()) Window(*this).AnnounceText();
 }
 
 void TLabel::SetFocusControl(TWinControl* control) {

@@ -17,6 +17,12 @@ public:
     // the new text.
     void SetCaption(std::string caption);
 
+    // Makes every caption set from now on news: assistive technology
+    // announces it as it is set, once, also when it is the same as before
+    // (a result computed again). Labels are not news unless made so.
+    void SetAnnouncesCaption(bool announces) { announcesCaption_ = announces; }
+    bool AnnouncesCaption() const { return announcesCaption_; }
+
     // The control this label is the caption of: assistive technology reads
     // the label's text as that control's name.
     TWinControl* FocusControl() const { return focusControl_; }
@@ -41,4 +47,5 @@ protected:
 private:
     std::string caption_;
     TWinControl* focusControl_ = nullptr;
+    bool announcesCaption_ = false;
 };

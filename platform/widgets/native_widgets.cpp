@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include "platform/widgets/caption_announcer.h"
+
 QStringList CaptionLines(const QString& caption) {
     QStringList lines = caption.split(u'\n');
     if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
@@ -49,6 +51,11 @@ void LabelWindow::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
+void LabelWindow::AnnounceText() {
+    if (!announcer_) announcer_ = new CaptionAnnouncer(this);
+    announcer_->Announce(text());
+}
+
 void LabelWindow::CopyCaption() {
     QString caption = text();
     if (caption.endsWith(u'\n')) caption.chop(1);
@@ -61,13 +68,28 @@ EditWindow::EditWindow() {
     setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
 }
 
+namespace {
+
+bool QLineEditSelectsOn(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
+}  // namespace
+
 void EditWindow::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
+    // Selecting in an empty box selects nothing but still moves the caret,
+    // and a screen reader takes that for the box's arrival: it adopts the
+    // box silently and never says which box the caret is in. QLineEdit
+    // selects all by itself on Tab, so an empty box hears of a plain arrival.
+    const bool empty = text().isEmpty();
+    QFocusEvent plainArrival(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(empty && QLineEditSelectsOn(event->reason()) ? &plainArrival : event);
     const bool byLeftClick = event->reason() == Qt::MouseFocusReason &&
                              (QGuiApplication::mouseButtons() & Qt::LeftButton);
     // Focus coming back from the box's own context menu is no new arrival.
     const bool fromOwnMenu = event->reason() == Qt::PopupFocusReason;
-    if (!byLeftClick && !fromOwnMenu) selectAll();
+    if (!byLeftClick && !fromOwnMenu && !empty) selectAll();
 }
 
 namespace {

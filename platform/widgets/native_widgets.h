@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <functional>
 
+class CaptionAnnouncer;
+
 // The lines a caption is drawn in: a line feed starts a new line, and a
 // line feed at the very end ends the last line without starting another.
 QStringList CaptionLines(const QString& caption);
@@ -24,6 +26,8 @@ public:
     // With an entry text, a right-click offers a menu of that one entry,
     // which copies the caption; with none (the default), no menu.
     void SetCopyEntry(const QString& entry) { copyEntry_ = entry; }
+    // Has screen readers read out the text now, once.
+    void AnnounceText();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,11 +39,12 @@ private:
 
     QPalette::ColorRole textRole_ = QPalette::WindowText;
     QString copyEntry_;
+    CaptionAnnouncer* announcer_ = nullptr;  // a child, made at the first announcement
 };
 
 // An entry box: selects its whole text whenever it gains the focus other
-// than by a click of the left mouse button, and hints an input method
-// toward Latin digits.
+// than by a click of the left mouse button (if it holds any), and hints an
+// input method toward Latin digits.
 class EditWindow : public QLineEdit {
 public:
     EditWindow();

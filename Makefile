@@ -4,11 +4,18 @@ BUILD_DIR    ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR     ?= build-fuzz
 BENCH_DIR    ?= build-bench
+WINDOWS_DIR  ?= build-windows
 FUZZ_SECONDS ?= 60
+# Entry pairs through both builds: in make test, and in make differential.
+TEST_PAIRS         ?= 1000000
+DIFFERENTIAL_PAIRS ?= 10000000
 CONFIGURE    := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMUR_BUILD_GUI=ON
 CTEST        := ctest --output-on-failure --no-tests=error -j2
+# The Windows program, cross-built with MinGW-w64; its tests run under Wine.
+CONFIGURE_WINDOWS := cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake
 
-.PHONY: all build run test test-plain test-sanitize package bench fuzz clean
+.PHONY: all build run test test-plain test-sanitize test-windows test-differential windows differential differential-tools package bench fuzz clean
 
 all: build
 
@@ -20,7 +27,7 @@ build:
 run: build
 	$(BUILD_DIR)/app/kalmur
 
-test: test-plain test-sanitize
+test: test-plain test-sanitize test-windows test-differential
 
 test-plain:
 	scripts/install-deps build run test
@@ -33,6 +40,33 @@ test-sanitize:
 	$(CONFIGURE) -S . -B $(SANITIZE_DIR) -DKALMUR_SANITIZE=address,undefined
 	cmake --build $(SANITIZE_DIR)
 	$(CTEST) --test-dir $(SANITIZE_DIR)
+
+windows:
+	scripts/install-deps windows
+	$(CONFIGURE_WINDOWS) -S . -B $(WINDOWS_DIR)
+	cmake --build $(WINDOWS_DIR)
+
+test-windows: windows
+	$(CTEST) --test-dir $(WINDOWS_DIR)
+
+# The result lines of the Linux and the Windows build, compared byte for
+# byte over random and edge entry texts.
+RESULT_LINES := tools/differential/run-differential \
+  $(BUILD_DIR)/tools/result_lines/result_lines \
+  $(WINDOWS_DIR)/tools/result_lines/result_lines.exe
+
+test-differential: differential-tools
+	WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine-prefix $(RESULT_LINES) $(TEST_PAIRS)
+
+differential: differential-tools
+	WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine-prefix $(RESULT_LINES) $(DIFFERENTIAL_PAIRS)
+
+differential-tools:
+	scripts/install-deps build windows
+	$(CONFIGURE) -S . -B $(BUILD_DIR)
+	cmake --build $(BUILD_DIR) --target result_lines
+	$(CONFIGURE_WINDOWS) -S . -B $(WINDOWS_DIR)
+	cmake --build $(WINDOWS_DIR) --target result_lines
 
 # The Debian package, built in $(BUILD_DIR) and copied here for
 # `apt-get install ./kalmur_*.deb`.
@@ -63,4 +97,4 @@ fuzz:
 	scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(WINDOWS_DIR)

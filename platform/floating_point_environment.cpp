@@ -1,7 +1,8 @@
 #include "platform/floating_point_environment.h"
 
-#include <cfenv>
 #include <cstdint>
+
+#include "platform/operating_system.h"
 
 static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
               "the calculation needs long double with a 64-bit significand");
@@ -29,7 +30,8 @@ std::uint32_t SseControl() {
 }  // namespace
 
 void LoadFloatingPointEnvironment() {
-    std::fesetenv(FE_DFL_ENV);
+    operating_system::ResetFloatingPointEnvironment();
+    // The system's default may carry less precision (53 bits on Windows).
     std::uint16_t word = kX87ControlWord;
     __asm__ volatile("fldcw %0" : : "m"(word));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Modal message boxes. Every box goes to one installed presenter: the
-// widget layer installs one that shows a real dialog, tests install one that
-// records. With none installed (a program without a display) the box is
-// written to stderr as one line and counts as answered with OK.
+// widget layer on Linux installs one that shows a real dialog, tests install
+// one that records. With none installed, the system's default shows it: on
+// Windows the real MessageBoxW; on Linux (a program without a display) one
+// line on stderr, which counts as answered with OK.
 
 #include <functional>
 #include <string>
@@ -27,7 +28,7 @@ struct MessageBoxRequest {
 using MessageBoxPresenter = std::function<int(const MessageBoxRequest&)>;
 
 // Installs `presenter` for every later box and returns the one it replaces;
-// an empty presenter restores the stderr fallback.
+// an empty presenter restores the system's default.
 MessageBoxPresenter InstallMessageBoxPresenter(MessageBoxPresenter presenter);
 
 // Shows one box and returns the button that dismissed it.

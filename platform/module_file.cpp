@@ -1,23 +1,13 @@
 #include "platform/module_file.h"
 
-#include <unistd.h>
+#include "platform/operating_system.h"
 
-#include <vector>
-
-std::string GetModuleFileNameA() {
-    // readlink does not say whether it cut the name, so grow the buffer
-    // until the name fits with room to spare.
-    for (std::size_t size = 256;; size *= 2) {
-        std::vector<char> buffer(size);
-        const ssize_t length = readlink("/proc/self/exe", buffer.data(), size);
-        if (length < 0) return {};
-        if (static_cast<std::size_t>(length) < size) {
-            return std::string(buffer.data(), static_cast<std::size_t>(length));
-        }
-    }
-}
+std::string GetModuleFileNameA() { return operating_system::ExecutablePath(); }
 
 std::string_view FileNameWithoutDirectory(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+    for (const char separator : operating_system::DirectorySeparators()) {
+        const std::size_t last = path.rfind(separator);
+        if (last != std::string_view::npos) return path.substr(last + 1);
+    }
+    return path;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// What the process was told about its first window when it was started.
-// Linux launchers pass no show command, so the record carries none and the
-// program falls back to SW_SHOWDEFAULT.
+// What the process was told about its first window when it was started
+// (GetStartupInfoW on Windows). Linux launchers pass no show command, so
+// there the record carries none and the program falls back to
+// SW_SHOWDEFAULT.
 
 #include <cstdint>
 
@@ -16,5 +17,5 @@ struct STARTUPINFOA {
     std::uint16_t wShowWindow = 0;  // the show command
 };
 
-// The record of this process: no flags, since nothing on Linux passes one.
+// The record of this process.
 STARTUPINFOA GetStartupInfoA();

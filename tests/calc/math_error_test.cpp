@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "calc/math_error.h"
 #include "platform/message_box.h"
+#include "support/program_file.h"
 #include "support/recording_presenter.h"
 
 namespace {
@@ -17,7 +19,7 @@ TEST(MathError, OverflowShowsTheNoticeAndKeepsTheProposedResult) {
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     const MessageBoxRequest& notice = boxes.Boxes()[0];
     EXPECT_EQ(notice.text, "exp: OVERFLOW error");
-    EXPECT_EQ(notice.caption, "calc_tests");  // this program's file name
+    EXPECT_EQ(notice.caption, "calc_tests" + std::string(kExecutableSuffix));  // this program's file name
     EXPECT_EQ(notice.owner, nullptr);
     EXPECT_EQ(notice.flags, MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
     EXPECT_EQ(notice.flags, 0x12010u);

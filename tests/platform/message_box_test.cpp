@@ -15,11 +15,14 @@ TEST(MessageBox, GoesToTheInstalledPresenter) {
     EXPECT_EQ(boxes.Boxes()[0].flags, MB_ICONERROR);
 }
 
+// On Windows the default is the real MessageBoxW: the window suites see it.
+#ifndef _WIN32
 TEST(MessageBox, WithoutPresenterWritesOneLineToStandardErrorAndAnswersOk) {
     testing::internal::CaptureStderr();
     const int answer = MessageBoxA(nullptr, "first\r\nsecond", "Kalmur", MB_ICONERROR);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Kalmur: first  second\n");
     EXPECT_EQ(answer, IDOK);
 }
+#endif
 
 }  // namespace

@@ -6,40 +6,79 @@
 #include <filesystem>
 #include <string>
 
+#include "support/program_file.h"
+#include "support/run_program.h"
+
 namespace {
+
+namespace fs = std::filesystem;
 
 // Set when this program runs a copy of itself from a long path.
 constexpr const char* kExpectedPathVariable = "KALMUR_EXPECTED_MODULE_PATH";
 
 TEST(ModuleFile, NamesThisProgramWithItsWholePath) {
     const std::string path = GetModuleFileNameA();
-    EXPECT_EQ(path.front(), '/');
-    EXPECT_EQ(FileNameWithoutDirectory(path), "platform_core_tests");
+    EXPECT_TRUE(fs::path(path).is_absolute()) << path;
+    EXPECT_EQ(FileNameWithoutDirectory(path),
+              "platform_core_tests" + std::string(kExecutableSuffix));
     if (const char* expected = std::getenv(kExpectedPathVariable)) {
         EXPECT_EQ(path, expected);
     }
 }
 
+// Longer than the first buffer each system's lookup tries. Windows (and
+// Wine) start no program from a path of MAX_PATH (260) or more unless the
+// system allows long paths, so the copy there stays below that.
+#ifdef _WIN32
+constexpr std::size_t kDirectoryNameLength = 90;
+#else
+constexpr std::size_t kDirectoryNameLength = 150;
+#endif
+
 TEST(ModuleFile, AnyLengthOfPathIsReportedWhole) {
     if (std::getenv(kExpectedPathVariable)) GTEST_SKIP() << "already the copy";
-    namespace fs = std::filesystem;
-    const fs::path directory =
-        fs::path(testing::TempDir()) / std::string(200, 'd') / std::string(200, 'e');
+    const fs::path directory = fs::path(testing::TempDir()) /
+                               std::string(kDirectoryNameLength, 'd') /
+                               std::string(kDirectoryNameLength, 'e');
     fs::create_directories(directory);
-    const fs::path copy = directory / "platform_core_tests";
-    fs::copy_file(GetModuleFileNameA(), copy, fs::copy_options::overwrite_existing);
-    const std::string command = std::string(kExpectedPathVariable) + "='" + copy.string() +
-        "' '" + copy.string() + "' --gtest_filter=ModuleFile.NamesThisProgramWithItsWholePath"
-        " > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    const fs::path copy = directory / fs::path(FileNameWithoutDirectory(GetModuleFileNameA()));
+    fs::copy_file(fs::path(GetModuleFileNameA()), copy, fs::copy_options::overwrite_existing);
+    const std::string copyPath = copy.string();
+    ASSERT_GT(copyPath.size(), 200u);
+    EXPECT_EQ(RunProgram(copyPath, "--gtest_filter=ModuleFile.NamesThisProgramWithItsWholePath",
+                         kExpectedPathVariable, copyPath),
+              0);
     fs::remove_all(directory.parent_path());
 }
 
-TEST(ModuleFile, FileNameIsThePartAfterTheLastSlash) {
-    EXPECT_EQ(FileNameWithoutDirectory("/usr/bin/kalmur"), "kalmur");
-    EXPECT_EQ(FileNameWithoutDirectory("KALMUR.V2"), "KALMUR.V2");
-    EXPECT_EQ(FileNameWithoutDirectory("/opt/a:b/c:d.exe"), "c:d.exe");
-    EXPECT_EQ(FileNameWithoutDirectory("/dir/"), "");
+struct FileNameCase {
+    const char* path;
+    const char* fileName;
+};
+
+#ifdef _WIN32
+// After the last backslash, else after the drive's colon.
+constexpr FileNameCase kFileNames[] = {
+    {"C:\\Program Files\\Kalmur\\KALMUR.EXE", "KALMUR.EXE"},
+    {"C:KALMUR.V2.EXE", "KALMUR.V2.EXE"},
+    {"KALMUR.V2", "KALMUR.V2"},
+    {"C:\\a:b\\c.exe", "c.exe"},
+    {"\\\\server\\share\\kalmur.exe", "kalmur.exe"},
+    {"C:\\dir\\", ""},
+};
+#else
+constexpr FileNameCase kFileNames[] = {
+    {"/usr/bin/kalmur", "kalmur"},
+    {"KALMUR.V2", "KALMUR.V2"},
+    {"/opt/a:b/c:d.exe", "c:d.exe"},
+    {"/dir/", ""},
+};
+#endif
+
+TEST(ModuleFile, FileNameIsThePartAfterTheLastDirectory) {
+    for (const FileNameCase& c : kFileNames) {
+        EXPECT_EQ(FileNameWithoutDirectory(c.path), c.fileName) << c.path;
+    }
 }
 
 }  // namespace

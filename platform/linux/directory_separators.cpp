@@ -1,0 +1,3 @@
+#include "platform/operating_system.h"
+
+std::string_view operating_system::DirectorySeparators() { return "/"; }

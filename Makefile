@@ -79,8 +79,9 @@ package:
 	cp $(BUILD_DIR)/kalmur_*.deb .
 
 # The calculation against the C library, then the start-up against a bare
-# Qt window, on an X server of the script's own; then kalmur.exe's start-up
-# under Wine against a bare Win32 window.
+# Qt window, on an X server of the script's own, and on a weston of its own
+# against that X server; then kalmur.exe's start-up under Wine against a bare
+# Win32 window.
 bench: windows
 	scripts/install-deps build run bench
 	cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALMUR_BUILD_BENCH=ON -DKALMUR_BUILD_TESTS=OFF \

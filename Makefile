@@ -79,7 +79,8 @@ package:
 	cp $(BUILD_DIR)/kalmur_*.deb .
 
 # The calculation against the C library, then the start-up against a bare
-# Qt window, on an X server of the script's own.
+# Qt window, on an X server of the script's own, and on a weston of its own
+# against that X server.
 bench:
 	scripts/install-deps build run bench
 	cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALMUR_BUILD_BENCH=ON -DKALMUR_BUILD_TESTS=OFF \

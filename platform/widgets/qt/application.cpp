@@ -63,7 +63,10 @@ void RequireDisplay() {
 TApplication::TApplication(std::string title, std::string_view iconResource)
     : TComponent(nullptr), title_(std::move(title)) {
     RequireDisplay();
-    toolkit_ = std::make_unique<Toolkit>();
+    {
+        const PlatformStartGuard startingThePlatform;
+        toolkit_ = std::make_unique<Toolkit>();
+    }
     LoadFloatingPointEnvironment();  // the toolkit has made its own window
     // The loop ends when the main window closes (Terminate), not when Qt
     // sees no window left, as after an error box at a failed start.

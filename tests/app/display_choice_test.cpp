@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/widgets/display_connection.h"
+#include "platform/widgets/qt/display_connection.h"
 #include "tests/app/throwaway_displays.h"
 
 namespace {

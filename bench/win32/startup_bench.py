@@ -25,13 +25,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "windows-e2e"))
 
-from startup_bench import interleaved, median, paired_ratio  # noqa: E402
+from startup_bench import rounds, table  # noqa: E402
 from wine_desktop import WineDesktop  # noqa: E402
 
 WARM_UP_RUNS = 2  # each; fills the page cache and Wine's font cache, not counted
 WATCH_SECONDS = 120.0
-COLUMNS = (("map_ms", "exec to map (ms)", ".1f"), ("cpu_ms", "CPU to map (ms)", ".1f"),
-           ("rss_kib", "VmRSS (KiB)", ".0f"))
 
 
 def parse_arguments():
@@ -64,15 +62,8 @@ def watch(watcher, contestant, settle, environment):
 
 
 def report(kalmur, bare, runs):
-    print(f"\nStart-up under Wine on Xvfb, {runs} runs each, interleaved (medians):")
-    print(f"{'':16}" + "".join(f"{title:>18}" for _, title, _ in COLUMNS))
-    for contestant in (kalmur, bare):
-        print(f"{contestant.name:16}" +
-              "".join(f"{median(contestant, key):18{form}}" for key, _, form in COLUMNS))
-    print(f"{'kalmur/bare':16}" +
-          "".join(f"{median(kalmur, key) / median(bare, key):18.3f}" for key, _, _ in COLUMNS))
-    print(f"{'  run by run':16}" +
-          "".join(f"{paired_ratio(kalmur, bare, key):18.3f}" for key, _, _ in COLUMNS))
+    table(f"Start-up under Wine on Xvfb, {runs} runs each, interleaved (medians):",
+          (kalmur, bare), "kalmur/bare", kalmur, bare, "map")
 
 
 def main():
@@ -83,11 +74,11 @@ def main():
     bare = Contestant("bare Win32", os.path.join(windows, "bench", "win32", "bare_window.exe"))
     driver = os.path.join(windows, "tools", "window-driver", "window_driver.exe")
     with WineDesktop(os.path.join(windows, "wine-prefix"), driver) as desktop:
-        for first, second in interleaved(kalmur, bare, WARM_UP_RUNS):
-            watch(watcher, first, arguments.settle, desktop.environment)
-            watch(watcher, second, arguments.settle, desktop.environment)
-        for first, second in interleaved(kalmur, bare, arguments.runs):
-            for contestant in (first, second):
+        for round_ in rounds((kalmur, bare), WARM_UP_RUNS):
+            for contestant in round_:
+                watch(watcher, contestant, arguments.settle, desktop.environment)
+        for round_ in rounds((kalmur, bare), arguments.runs):
+            for contestant in round_:
                 contestant.samples.append(
                     watch(watcher, contestant, arguments.settle, desktop.environment))
     report(kalmur, bare, arguments.runs)

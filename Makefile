@@ -88,14 +88,17 @@ check-package:
 	tests/packaging/autopkgtest_test.sh $(PACKAGE_DIR)/check/first
 
 # The calculation against the C library, then the start-up against a bare
-# Qt window, on an X server of the script's own.
-bench:
+# Qt window, on an X server of the script's own, and on a weston of its own
+# against that X server; then kalmur.exe's start-up under Wine against a bare
+# Win32 window.
+bench: windows
 	scripts/install-deps build run bench
 	cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALMUR_BUILD_BENCH=ON -DKALMUR_BUILD_TESTS=OFF \
 	  -S . -B $(BENCH_DIR)
 	cmake --build $(BENCH_DIR)
 	$(BENCH_DIR)/bench/calculation_bench
 	/usr/bin/python3 bench/startup_bench.py $(BENCH_DIR)
+	/usr/bin/python3 bench/win32/startup_bench.py $(BENCH_DIR) $(WINDOWS_DIR)
 
 fuzz:
 	scripts/install-deps build fuzz

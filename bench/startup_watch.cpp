@@ -21,23 +21,17 @@
 // once and that moment counts.
 
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <time.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 
-extern char** environ;
+#include "bench/watched_process.h"
 
 namespace {
 
@@ -45,11 +39,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kTimeLimit = std::chrono::seconds(30);
 constexpr int kPollMilliseconds = 20;
-
-[[noreturn]] void Fail(const std::string& why) {
-    std::fprintf(stderr, "startup_watch: %s\n", why.c_str());
-    std::exit(EXIT_FAILURE);
-}
 
 struct Free {
     void operator()(void* reply) const { std::free(reply); }
@@ -117,22 +106,6 @@ private:
     xcb_atom_t netWmPid_ = 0;
 };
 
-pid_t Start(char** argv) {
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ) != 0) {
-        Fail(std::string("cannot start ") + argv[0]);
-    }
-    return pid;
-}
-
-void FailIfEnded(pid_t pid) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) {
-        Fail("the program ended before its window was mapped (status " +
-             std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)) + ")");
-    }
-}
-
 // Whether `event` shows the program's top-level window mapped.
 bool ShowsWindowMapped(Display& display, const xcb_generic_event_t& event, pid_t pid) {
     switch (event.response_type & 0x7F) {
@@ -163,34 +136,6 @@ Clock::time_point WaitForMappedWindow(Display& display, pid_t pid, Clock::time_p
     }
 }
 
-// A "Name:   1234 kB" line of /proc/<pid>/status, in KiB.
-long StatusKib(pid_t pid, const std::string& name) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(name + ":", 0) == 0) return std::strtol(line.c_str() + name.size() + 1, nullptr, 10);
-    }
-    Fail("no " + name + " in the program's status");
-}
-
-// Processor time, in milliseconds, that every thread of `pid` has run
-// (the first field of each thread's schedstat, in nanoseconds).
-double ProcessorMs(pid_t pid) {
-    std::uint64_t nanoseconds = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        std::uint64_t running = 0;
-        if (schedstat >> running) nanoseconds += running;
-    }
-    return static_cast<double>(nanoseconds) / 1e6;
-}
-
-void Stop(pid_t pid) {
-    kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -210,10 +155,7 @@ int main(int argc, char** argv) {
     nanosleep(&pause, nullptr);
     FailIfEnded(pid);
     const double mapMs = std::chrono::duration<double, std::milli>(mapped - start).count();
-    std::printf("{\"map_ms\": %.2f, \"cpu_ms\": %.2f, \"rss_kib\": %ld, \"anon_kib\": %ld, "
-                "\"file_kib\": %ld, \"shmem_kib\": %ld}\n",
-                mapMs, cpuMs, StatusKib(pid, "VmRSS"), StatusKib(pid, "RssAnon"),
-                StatusKib(pid, "RssFile"), StatusKib(pid, "RssShmem"));
+    PrintSample(pid, mapMs, cpuMs);
     Stop(pid);
     return EXIT_SUCCESS;
 }

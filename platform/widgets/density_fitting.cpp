@@ -1,24 +1,14 @@
 #include "platform/widgets/density_fitting.h"
 
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QScreen>
-
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/widgets/backend.h"
 #include "platform/widgets/form.h"
-#include "platform/widgets/native_window.h"
 
 namespace {
 
 constexpr int kPointsPerInch = 72;
-
-int ScreenPixelsPerInch() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
-}
 
 // `number` * `numerator` / `denominator` in exact integers, rounded half
 // away from zero.
@@ -65,7 +55,7 @@ int MulDiv(int number, int numerator, int denominator) {
 void FitToScreenDensity(TCustomForm& form) {
     FitFontToScreen(form);
     const int stored = form.TextHeight();
-    const int measured = QFontMetrics(ToQFont(form.Font())).height();
+    const int measured = TextHeight(form.Font());
     if (stored == 0 || measured == stored) return;
     for (TControl* control : form.Controls()) {
         ScaleEdges(*control, measured, stored);

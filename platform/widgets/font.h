@@ -7,9 +7,6 @@
 
 enum class TColor { clBtnFace, clWindow, clWindowText };
 
-inline constexpr int DEFAULT_CHARSET = 1;
-inline constexpr int SHIFTJIS_CHARSET = 128;
-
 struct TFontStyles {
     bool bold = false;
     bool italic = false;
@@ -21,8 +18,9 @@ struct TFont {
     int Height = 0;               // 0: the toolkit's default size
     TFontStyles Style;
     TColor Color = TColor::clWindowText;
-    // Kept as the definition states it. Texts are Unicode here, so the
-    // character set selects nothing.
-    int Charset = DEFAULT_CHARSET;
+    // The character set's number as the definition names it (1 for
+    // DEFAULT_CHARSET). Texts are Unicode, so it selects no encoding; on
+    // Windows it still steers the choice of a face that is missing.
+    int Charset = 1;
     bool operator==(const TFont&) const = default;
 };

@@ -49,9 +49,12 @@ constexpr std::array<std::pair<std::string_view, TColor>, 3> kColors{{
     {"clWindowText", TColor::clWindowText},
 }};
 
+// The numbers are the system's own (the Windows backend hands them to
+// CreateFontW); they are not named as constants here, where they would
+// clash with the system's headers.
 constexpr std::array<std::pair<std::string_view, int>, 2> kCharsets{{
-    {"DEFAULT_CHARSET", DEFAULT_CHARSET},
-    {"SHIFTJIS_CHARSET", SHIFTJIS_CHARSET},
+    {"DEFAULT_CHARSET", 1},
+    {"SHIFTJIS_CHARSET", 128},
 }};
 
 constexpr std::array<std::pair<std::string_view, bool TFontStyles::*>, 2> kFontStyles{{

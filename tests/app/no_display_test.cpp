@@ -63,18 +63,32 @@ void ExpectCleanFailure(const Outcome& outcome, const std::string& reason) {
     EXPECT_EQ(outcome.standardError.find('\n'), outcome.standardError.size() - 1) << outcome.standardError;
 }
 
-const std::vector<std::string> kDisplayVariables{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+const std::vector<std::string> kDisplayVariables{"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET",
+                                                "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"};
+const std::string kNoRuntimeSocket = "XDG_RUNTIME_DIR=/nonexistent";
 
 TEST(NoDisplay, WithoutDisplayTheProgramSaysSoAndEndsWithStatus1) {
-    ExpectCleanFailure(RunProgram(kDisplayVariables, {}), "DISPLAY is not set");
+    ExpectCleanFailure(RunProgram(kDisplayVariables, {kNoRuntimeSocket}),
+                       "(X11: DISPLAY is not set; Wayland: no compositor at \"/nonexistent/wayland-0\")");
 }
 
 TEST(NoDisplay, AnUnreachableDisplayIsNoCrashEither) {
-    ExpectCleanFailure(RunProgram(kDisplayVariables, {"DISPLAY=:97"}), "cannot connect to the display \":97\"");
+    ExpectCleanFailure(RunProgram(kDisplayVariables, {"DISPLAY=:97", kNoRuntimeSocket}),
+                       "cannot connect to the display \":97\"");
 }
 
-TEST(NoDisplay, AnotherWindowSystemAskedForFallsBackToX11AndItsCheck) {
-    ExpectCleanFailure(RunProgram(kDisplayVariables, {"QT_QPA_PLATFORM=wayland"}), "DISPLAY is not set");
+TEST(NoDisplay, AWindowSystemAskedForIsCheckedBeforeQtStarts) {
+    ExpectCleanFailure(RunProgram(kDisplayVariables, {"QT_QPA_PLATFORM=wayland", kNoRuntimeSocket}),
+                       "QT_QPA_PLATFORM asks for wayland; Wayland: no compositor at");
+}
+
+// Qt refuses a platform it does not know with a message of its own and
+// would then abort; the program ends with status 1 instead.
+TEST(NoDisplay, AnUnknownPlatformGetsQtsMessageAndStatus1) {
+    const Outcome outcome = RunProgram(kDisplayVariables, {"QT_QPA_PLATFORM=no-such-platform"});
+    ASSERT_TRUE(WIFEXITED(outcome.waitStatus)) << "ended by signal " << WTERMSIG(outcome.waitStatus);
+    EXPECT_EQ(WEXITSTATUS(outcome.waitStatus), 1);
+    EXPECT_NE(outcome.standardError.find("\"no-such-platform\""), std::string::npos) << outcome.standardError;
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ def program_copy(name):
 class Program:
     """One run of the program. Use it as a context manager: leaving the block ends the process."""
 
-    def __init__(self, executable=None):
+    def __init__(self, executable=None, environment_changes=None):
+        """environment_changes: variables set for this run over the usual ones; None unsets one."""
         self.executable = executable or program_path()
         self._output = tempfile.TemporaryFile()
         environment = dict(os.environ)
@@ -37,6 +38,11 @@ class Program:
             QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
             LC_ALL="C.UTF-8",
         )
+        for name, value in (environment_changes or {}).items():
+            if value is None:
+                environment.pop(name, None)
+            else:
+                environment[name] = value
         self.process = subprocess.Popen([self.executable], stdin=subprocess.DEVNULL,
                                         stdout=self._output, stderr=subprocess.STDOUT,
                                         env=environment)

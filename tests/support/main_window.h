@@ -4,20 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QTest>
-#include <QWidget>
+#include <string>
 
 #include "platform/widgets/application.h"
-#include "platform/widgets/native_window.h"
 #include "support/recording_presenter.h"
+#include "support/window_driver.h"
 #include "ui/Unit1.h"
-
-// The Qt widget behind a control.
-inline QWidget* Widget(const TControl& control) { return control.Native().widget; }
-
-inline QLineEdit* Box(const TEdit& edit) { return static_cast<QLineEdit*>(Widget(edit)); }
 
 class MainWindow : public testing::Test {
 protected:
@@ -25,13 +17,13 @@ protected:
         Application->CreateForm(Form1);
         form = Form1;
         form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Widget(*form)));
+        ASSERT_TRUE(WaitForActiveWindow(*form));
     }
 
     void TearDown() override {
         delete form;
         Form1 = nullptr;
-        QApplication::processEvents();
+        ProcessPendingEvents();
     }
 
     // The name of the control with the focus, or "" when none has it.
@@ -41,13 +33,10 @@ protected:
     }
 
     // Types `text` into an entry box, replacing what it held.
-    static void Type(TEdit& edit, const char* text) {
-        Box(edit)->clear();
-        QTest::keyClicks(Box(edit), QString::fromUtf8(text));
-    }
+    static void Type(TEdit& edit, const char* text) { TypeInto(edit, text); }
 
     // A click of the left mouse button in the middle of a control.
-    static void Click(const TControl& control) { QTest::mouseClick(Widget(control), Qt::LeftButton); }
+    static void Click(const TControl& control) { ClickWithMouse(control); }
 
     RecordingPresenter boxes;
     TForm1* form = nullptr;

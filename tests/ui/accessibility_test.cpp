@@ -7,6 +7,7 @@
 
 #include "calc/exponential_distribution.h"
 #include "support/main_window.h"
+#include "support/qt/widgets.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/main_window.h"
+#include "support/qt/widgets.h"
 
 namespace {
 

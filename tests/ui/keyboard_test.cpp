@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "support/main_window.h"
+#include "support/qt/widgets.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 
 #include "platform/widgets/window_long.h"
 #include "support/main_window.h"
+#include "support/qt/widgets.h"
 
 namespace {
 

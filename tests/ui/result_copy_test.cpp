@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "support/main_window.h"
+#include "support/qt/widgets.h"
 
 namespace {
 

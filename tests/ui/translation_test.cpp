@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "support/main_window.h"
+#include "support/qt/widgets.h"
 
 namespace {
 

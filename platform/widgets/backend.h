@@ -1,0 +1,14 @@
+#pragma once
+// Inside the layer only: what a backend provides to the shared half besides
+// the members of the public classes. See README.md in this folder.
+
+#include "platform/widgets/font.h"
+
+// The density the screen's text is laid out at, in pixels per inch: 96
+// unless the system scales. Qt reports its logical density; Windows the
+// main window's monitor's.
+int ScreenPixelsPerInch();
+
+// The height in pixels of a line of text in `font`, as the system measures
+// it (ascent plus descent): what the form's TextHeight was stored from.
+int TextHeight(const TFont& font);

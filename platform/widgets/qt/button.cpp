@@ -1,0 +1,31 @@
+#include "platform/widgets/button.h"
+
+#include "platform/widgets/qt/native_widgets.h"
+#include "platform/widgets/qt/native_window.h"
+#include "platform/widgets/window_procedure.h"
+
+namespace {
+
+QPushButton& Push(const TButton& button) {
+    return static_cast<QPushButton&>(*button.Native().widget);
+}
+
+}  // namespace
+
+TButton::TButton(TComponent* owner)
+    : TWinControl(owner, std::make_unique<NativeWindow>(NativeWindow{new ButtonWindow})) {
+    QObject::connect(&Push(*this), &QAbstractButton::clicked, [this] { Click(); });
+}
+
+void TButton::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    Push(*this).setText(ToQString(caption_));
+}
+
+void TButton::SetOnClick(TNotifyEvent handler) {
+    onClick_ = handler ? std::move(handler) : [](TObject*) {};
+}
+
+void TButton::Click() {
+    CallEventHandler([this] { onClick_(this); });
+}

@@ -1,0 +1,99 @@
+#include "platform/widgets/control.h"
+
+#include <QApplication>
+#include <QFont>
+#include <vector>
+
+#include "platform/floating_point_environment.h"
+#include "platform/exceptions.h"
+#include "platform/widgets/qt/native_window.h"
+
+TControl::TControl(TComponent* owner, std::unique_ptr<NativeWindow> native)
+    : TComponent(owner), native_(std::move(native)) {}
+
+TControl::~TControl() {
+    if (parent_) std::erase(parent_->controls_, this);
+    delete native_->widget.data();
+}
+
+// A window's place includes its frame; a child's is its place in the parent.
+int TControl::Left() const { return native_->widget->x(); }
+int TControl::Top() const { return native_->widget->y(); }
+
+int TControl::Width() const {
+    const QWidget& widget = *native_->widget;
+    return widget.isWindow() ? widget.frameGeometry().width() : widget.width();
+}
+
+int TControl::Height() const {
+    const QWidget& widget = *native_->widget;
+    return widget.isWindow() ? widget.frameGeometry().height() : widget.height();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    native_->widget->setGeometry(left, top, width, height);
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == parent_) return;
+    if (parent_) std::erase(parent_->controls_, this);
+    parent_ = parent;
+    native_->widget->setParent(parent ? parent->Native().widget.data() : nullptr);
+    if (!parent) return;
+    parent->controls_.push_back(this);
+    // Shows when the parent does. Not yet while loading: the toolkit gives
+    // a widget shown before its size is set the size of its contents,
+    // measured in the font it has at that moment.
+    if (!loading_) native_->widget->show();
+    if (parentFont_) font_ = parent->Font();
+    ApplyFont();
+}
+
+void TControl::Loaded() {
+    loading_ = false;
+    if (parent_) native_->widget->show();
+    AutoSize();
+}
+
+void TControl::SetFont(const TFont& font) {
+    font_ = font;
+    parentFont_ = false;
+    ApplyFont();
+}
+
+void TControl::SetParentFont(bool parentFont) {
+    parentFont_ = parentFont;
+    if (parentFont_ && parent_) font_ = parent_->Font();
+    ApplyFont();
+}
+
+void TControl::ApplyFont() {
+    // A control on its parent's font inherits it through the toolkit, so a
+    // later change of the parent's font reaches it too.
+    native_->widget->setFont(parentFont_ && parent_ ? QFont() : ToQFont(font_));
+    FontChanged();
+}
+
+TWinControl::~TWinControl() {
+    for (TControl* control : controls_) control->parent_ = nullptr;
+}
+
+void TWinControl::FontChanged() {
+    for (TControl* control : controls_) {
+        if (control->ParentFont()) control->SetParentFont(true);
+    }
+}
+
+HWND TWinControl::Handle() {
+    if (Parent()) Parent()->Handle();
+    QWidget& widget = *Native().widget;
+    if (widget.isWindow() && !widget.testAttribute(Qt::WA_WState_Created)) {
+        if (widget.winId() == 0) throw EOSError("OS 機能呼び出しの失敗");
+        LoadFloatingPointEnvironment();
+    }
+    return &widget;
+}
+
+bool TWinControl::Focused() const { return Native().widget->hasFocus(); }
+
+void TWinControl::SetFocus() { Native().widget->setFocus(Qt::OtherFocusReason); }

@@ -1,0 +1,107 @@
+#include "platform/widgets/form.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+#include "platform/widgets/application.h"
+#include "platform/widgets/qt/native_widgets.h"
+#include "platform/widgets/qt/native_window.h"
+
+namespace {
+
+FormWindow& Window(const TCustomForm& form) {
+    return static_cast<FormWindow&>(*form.Native().widget);
+}
+
+}  // namespace
+
+TCustomForm::TCustomForm(TComponent* owner)
+    : TWinControl(owner, std::make_unique<NativeWindow>(NativeWindow{new FormWindow})) {
+    Window(*this).onCloseRequest = [this] { return CloseRequested(); };
+    SetColor(color_);
+}
+
+TCustomForm::~TCustomForm() {
+    // The controls go first, while the window they stand in still exists.
+    DestroyComponents();
+}
+
+HWND TCustomForm::Handle() {
+    HWND handle = TWinControl::Handle();
+    Window(*this).FitOuterBounds();  // the frame may be known now
+    return handle;
+}
+
+void TCustomForm::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    Window(*this).setWindowTitle(ToQString(caption_));
+}
+
+void TCustomForm::SetColor(TColor color) {
+    color_ = color;
+    Window(*this).setBackgroundRole(ColorRole(color));
+    Window(*this).setAutoFillBackground(true);
+}
+
+void TCustomForm::SetBounds(int left, int top, int width, int height) {
+    Window(*this).SetOuterBounds(QRect(left, top, width, height));
+}
+
+TWindowState TCustomForm::WindowState() const {
+    const Qt::WindowStates state = Window(*this).windowState();
+    if (state & Qt::WindowMinimized) return TWindowState::wsMinimized;
+    if (state & Qt::WindowMaximized) return TWindowState::wsMaximized;
+    return Visible() ? TWindowState::wsNormal : windowState_;
+}
+
+void TCustomForm::SetWindowState(TWindowState state) {
+    windowState_ = state;
+    if (Visible()) Show();
+}
+
+bool TCustomForm::Visible() const { return Window(*this).isVisible(); }
+
+void TCustomForm::Show() {
+    Handle();
+    FormWindow& window = Window(*this);
+    switch (windowState_) {
+        case TWindowState::wsMinimized: window.showMinimized(); return;
+        case TWindowState::wsMaximized: window.showMaximized(); break;
+        case TWindowState::wsNormal: window.showNormal(); break;
+    }
+    window.raise();
+    window.activateWindow();
+}
+
+void TCustomForm::Close() { Window(*this).close(); }
+
+bool TCustomForm::CloseRequested() {
+    // Nothing asks whether the window may close, so it always may.
+    if (Application && Application->MainForm() == this) Application->Terminate();
+    return true;
+}
+
+TWinControl* TCustomForm::ActiveControl() const {
+    const QWidget* focus = Window(*this).focusWidget();
+    for (TControl* control : Controls()) {
+        auto* windowed = dynamic_cast<TWinControl*>(control);
+        if (windowed && windowed->Native().widget == focus) return windowed;
+    }
+    return nullptr;
+}
+
+void TCustomForm::ArrangeControls() {
+    std::vector<TWinControl*> windowed;
+    for (TControl* control : Controls()) {
+        if (auto* w = dynamic_cast<TWinControl*>(control)) windowed.push_back(w);
+    }
+    // Windowed controls lie above every label, which the window paints.
+    for (TWinControl* control : windowed) control->Native().widget->raise();
+    std::stable_sort(windowed.begin(), windowed.end(), [](TWinControl* a, TWinControl* b) {
+        return a->TabOrder() < b->TabOrder();
+    });
+    for (std::size_t i = 1; i < windowed.size(); ++i) {
+        QWidget::setTabOrder(windowed[i - 1]->Native().widget, windowed[i]->Native().widget);
+    }
+}

@@ -1,0 +1,56 @@
+#include "platform/widgets/label.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+#include "platform/widgets/qt/native_widgets.h"
+#include "platform/widgets/qt/native_window.h"
+
+namespace {
+
+LabelWindow& Window(const TLabel& label) {
+    return static_cast<LabelWindow&>(*label.Native().widget);
+}
+
+QSize CaptionSize(const QString& caption, const QFont& font) {
+    const QFontMetrics metrics(font);
+    const QStringList lines = CaptionLines(caption.isEmpty() ? QStringLiteral(" ") : caption);
+    int width = 0;
+    for (const QString& line : lines) {
+        width = std::max(width, metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, line).width());
+    }
+    return {width, static_cast<int>(lines.size()) * metrics.height()};
+}
+
+}  // namespace
+
+TLabel::TLabel(TComponent* owner)
+    : TControl(owner, std::make_unique<NativeWindow>(NativeWindow{new LabelWindow})) {}
+
+void TLabel::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    // QLabel tells assistive technology of the new name itself, but screen
+    // readers do not read out a label's new name: news is announced.
+    Window(*this).setText(ToQString(caption_));
+    if (!Loading()) AdjustBounds();
+    if (announcesCaption_ && !Loading()) Window(*this).AnnounceText();
+}
+
+void TLabel::SetFocusControl(TWinControl* control) {
+    focusControl_ = control;
+    Window(*this).setBuddy(control ? control->Native().widget.data() : nullptr);
+}
+
+void TLabel::SetCopyMenu(std::string_view entry) { Window(*this).SetCopyEntry(ToQString(entry)); }
+
+void TLabel::AdjustBounds() {
+    LabelWindow& window = Window(*this);
+    const QSize size = CaptionSize(window.text(), window.font());
+    SetBounds(Left(), Top(), size.width(), size.height());
+}
+
+void TLabel::FontChanged() {
+    Window(*this).SetTextRole(ColorRole(Font().Color));
+    if (!Loading()) AdjustBounds();
+}

@@ -1,0 +1,127 @@
+#include "platform/widgets/control.h"
+
+#include <vector>
+
+#include "platform/exceptions.h"
+#include "platform/floating_point_environment.h"
+#include "platform/widgets/win32/fonts.h"
+#include "platform/widgets/win32/native_window.h"
+#include "platform/widgets/win32/os_error.h"
+
+namespace {
+
+// Control ids start above IDOK and IDCANCEL, which the dialog manager sends
+// for Enter and Escape: no control of ours answers to those.
+int NextControlId() {
+    static int next = 100;
+    return next++;
+}
+
+// The top-level window a control stands in, or null.
+HWND FormWindow(const TControl& control) {
+    const TControl* top = &control;
+    while (top->Parent()) top = top->Parent();
+    return top->Native().window;
+}
+
+}  // namespace
+
+int ControlDpi(const TControl& control) { return WindowDpi(FormWindow(control)); }
+
+TControl::TControl(TComponent* owner, std::unique_ptr<NativeWindow> native)
+    : TComponent(owner), native_(std::move(native)) {}
+
+TControl::~TControl() {
+    if (parent_) std::erase(parent_->controls_, this);
+    if (native_->window && IsWindow(native_->window)) DestroyWindow(native_->window);
+}
+
+int TControl::Left() const { return native_->bounds.left; }
+int TControl::Top() const { return native_->bounds.top; }
+int TControl::Width() const { return native_->bounds.right - native_->bounds.left; }
+int TControl::Height() const { return native_->bounds.bottom - native_->bounds.top; }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    native_->bounds = {left, top, left + width, top + height};
+    if (!native_->window) return;
+    const int dpi = ControlDpi(*this);
+    SetWindowPos(native_->window, nullptr, ToPhysical(left, dpi), ToPhysical(top, dpi),
+                 ToPhysical(width, dpi), ToPhysical(height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == parent_) return;
+    if (parent_) std::erase(parent_->controls_, this);
+    parent_ = parent;
+    if (!parent) {
+        if (native_->window) ShowWindow(native_->window, SW_HIDE);
+        return;
+    }
+    parent->controls_.push_back(this);
+    if (parentFont_) font_ = parent->Font();
+    if (native_->window) {
+        ::SetParent(native_->window, parent->Handle());
+    } else {
+        // Made in its parent at once, unseen while a definition is read.
+        const int dpi = ControlDpi(*this);
+        const RECT& b = native_->bounds;
+        native_->window = CreateWindowExW(
+            native_->exStyle, native_->className, native_->text.c_str(),
+            native_->style | WS_CHILD | WS_CLIPSIBLINGS | (loading_ ? 0 : WS_VISIBLE),
+            ToPhysical(b.left, dpi), ToPhysical(b.top, dpi), ToPhysical(b.right - b.left, dpi),
+            ToPhysical(b.bottom - b.top, dpi), parent->Handle(),
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())), ProgramInstance(), nullptr);
+        if (!native_->window) RaiseLastOSError();
+        SetWindowLongPtrW(native_->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        if (native_->windowMade) native_->windowMade(native_->window);
+        LoadFloatingPointEnvironment();  // making a window may change it
+    }
+    ApplyFont();
+}
+
+void TControl::Loaded() {
+    loading_ = false;
+    if (parent_ && native_->window) ShowWindow(native_->window, SW_SHOWNA);
+    AutoSize();
+}
+
+void TControl::SetFont(const TFont& font) {
+    font_ = font;
+    parentFont_ = false;
+    ApplyFont();
+}
+
+void TControl::SetParentFont(bool parentFont) {
+    parentFont_ = parentFont;
+    if (parentFont_ && parent_) font_ = parent_->Font();
+    ApplyFont();
+}
+
+void TControl::ApplyFont() {
+    if (native_->window) {
+        SendMessageW(native_->window, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(FontHandle(font_, ControlDpi(*this))), TRUE);
+    }
+    FontChanged();
+}
+
+TWinControl::~TWinControl() {
+    for (TControl* control : controls_) control->parent_ = nullptr;
+}
+
+void TWinControl::FontChanged() {
+    for (TControl* control : controls_) {
+        if (control->ParentFont()) control->SetParentFont(true);
+    }
+}
+
+HWND TWinControl::Handle() {
+    if (!Native().window) throw EOSError("OS 機能呼び出しの失敗");
+    return Native().window;
+}
+
+bool TWinControl::Focused() const { return Native().window && GetFocus() == Native().window; }
+
+void TWinControl::SetFocus() {
+    if (Native().window) ::SetFocus(Native().window);
+}

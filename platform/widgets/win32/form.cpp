@@ -1,0 +1,134 @@
+#include "platform/widgets/form.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/floating_point_environment.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/win32/form_window.h"
+#include "platform/widgets/win32/native_window.h"
+#include "platform/widgets/win32/os_error.h"
+#include "platform/win32/utf16.h"
+
+namespace {
+
+// A sizeable frame with title bar, system menu, minimise and maximise boxes;
+// the controls are not painted over.
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+struct ShowState {
+    TWindowState state;
+    int showCommand;
+};
+
+constexpr std::array<ShowState, 3> kShowCommands{{
+    {TWindowState::wsNormal, SW_SHOWNORMAL},
+    {TWindowState::wsMinimized, SW_SHOWMINNOACTIVE},
+    {TWindowState::wsMaximized, SW_SHOWMAXIMIZED},
+}};
+
+int ShowCommandFor(TWindowState state) {
+    for (const ShowState& entry : kShowCommands) {
+        if (entry.state == state) return entry.showCommand;
+    }
+    return SW_SHOWNORMAL;
+}
+
+}  // namespace
+
+TCustomForm::TCustomForm(TComponent* owner)
+    : TWinControl(owner, std::make_unique<NativeWindow>(NativeWindow{kFormWindowClass, kFormStyle})) {
+    NativeWindow& native = Native();
+    native.closeRequested = [this] { return CloseRequested(); };
+    native.window = CreateWindowExW(0, RegisterFormWindowClass(), L"", kFormStyle, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                    ProgramInstance(), this);
+    if (!native.window) RaiseLastOSError();
+    LoadFloatingPointEnvironment();  // making a window may change it
+}
+
+TCustomForm::~TCustomForm() {
+    // The controls go first, while the window they stand in still exists.
+    DestroyComponents();
+}
+
+HWND TCustomForm::Handle() { return TWinControl::Handle(); }
+
+void TCustomForm::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    SetWindowTextW(Native().window, Utf16FromUtf8(caption_).c_str());
+}
+
+void TCustomForm::SetColor(TColor color) {
+    color_ = color;
+    InvalidateRect(Native().window, nullptr, TRUE);
+}
+
+void TCustomForm::SetBounds(int left, int top, int width, int height) {
+    TControl::SetBounds(left, top, width, height);
+}
+
+TWindowState TCustomForm::WindowState() const {
+    const HWND window = Native().window;
+    if (!Visible()) return windowState_;
+    if (IsIconic(window)) return TWindowState::wsMinimized;
+    if (IsZoomed(window)) return TWindowState::wsMaximized;
+    return TWindowState::wsNormal;
+}
+
+void TCustomForm::SetWindowState(TWindowState state) {
+    windowState_ = state;
+    if (Visible()) Show();
+}
+
+bool TCustomForm::Visible() const { return IsWindowVisible(Native().window) != FALSE; }
+
+void TCustomForm::Show() {
+    const HWND window = Handle();
+    ShowWindow(window, ShowCommandFor(windowState_));
+    if (windowState_ != TWindowState::wsMinimized) SetForegroundWindow(window);
+    UpdateWindow(window);
+}
+
+void TCustomForm::Close() { SendMessageW(Native().window, WM_CLOSE, 0, 0); }
+
+bool TCustomForm::CloseRequested() {
+    // Nothing asks whether the window may close, so it always may.
+    if (Application && Application->MainForm() == this) Application->Terminate();
+    return true;
+}
+
+TWinControl* TCustomForm::ActiveControl() const {
+    const HWND focus = GetFocus();
+    for (TControl* control : Controls()) {
+        auto* windowed = dynamic_cast<TWinControl*>(control);
+        if (windowed && focus && windowed->Native().window == focus) return windowed;
+    }
+    return nullptr;
+}
+
+void TCustomForm::ArrangeControls() {
+    // Top to bottom: the windowed controls in tab order (which the dialog
+    // manager follows), then the labels, the last painted first, so that
+    // a later label covers an earlier one where they overlap.
+    std::vector<TWinControl*> windowed;
+    std::vector<TControl*> labels;
+    for (TControl* control : Controls()) {
+        if (auto* w = dynamic_cast<TWinControl*>(control)) {
+            windowed.push_back(w);
+        } else {
+            labels.insert(labels.begin(), control);
+        }
+    }
+    std::stable_sort(windowed.begin(), windowed.end(),
+                     [](TWinControl* a, TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+    HWND above = HWND_TOP;
+    auto stack = [&above](const TControl* control) {
+        if (!control->Native().window) return;
+        SetWindowPos(control->Native().window, above, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        above = control->Native().window;
+    };
+    for (const TWinControl* control : windowed) stack(control);
+    for (const TControl* control : labels) stack(control);
+}

@@ -55,33 +55,11 @@ void TControl::Loaded() {
     AutoSize();
 }
 
-void TControl::SetFont(const TFont& font) {
-    font_ = font;
-    parentFont_ = false;
-    ApplyFont();
-}
-
-void TControl::SetParentFont(bool parentFont) {
-    parentFont_ = parentFont;
-    if (parentFont_ && parent_) font_ = parent_->Font();
-    ApplyFont();
-}
-
 void TControl::ApplyFont() {
     // A control on its parent's font inherits it through the toolkit, so a
     // later change of the parent's font reaches it too.
     native_->widget->setFont(parentFont_ && parent_ ? QFont() : ToQFont(font_));
     FontChanged();
-}
-
-TWinControl::~TWinControl() {
-    for (TControl* control : controls_) control->parent_ = nullptr;
-}
-
-void TWinControl::FontChanged() {
-    for (TControl* control : controls_) {
-        if (control->ParentFont()) control->SetParentFont(true);
-    }
 }
 
 HWND TWinControl::Handle() {

@@ -85,34 +85,12 @@ void TControl::Loaded() {
     AutoSize();
 }
 
-void TControl::SetFont(const TFont& font) {
-    font_ = font;
-    parentFont_ = false;
-    ApplyFont();
-}
-
-void TControl::SetParentFont(bool parentFont) {
-    parentFont_ = parentFont;
-    if (parentFont_ && parent_) font_ = parent_->Font();
-    ApplyFont();
-}
-
 void TControl::ApplyFont() {
     if (native_->window) {
         SendMessageW(native_->window, WM_SETFONT,
                      reinterpret_cast<WPARAM>(FontHandle(font_, ControlDpi(*this))), TRUE);
     }
     FontChanged();
-}
-
-TWinControl::~TWinControl() {
-    for (TControl* control : controls_) control->parent_ = nullptr;
-}
-
-void TWinControl::FontChanged() {
-    for (TControl* control : controls_) {
-        if (control->ParentFont()) control->SetParentFont(true);
-    }
 }
 
 HWND TWinControl::Handle() {

@@ -20,17 +20,10 @@ class Calculator:
 
     def __init__(self, executable=None):
         self.program = Program(executable)
-        try:
+        with self.program.stopped_on_failure():
             self.reader = ScreenReader(self.program.pid)
             self.window = self.reader.main_window()
             self.x_window = window_manager.client_window(self.program.pid, MAIN_TITLE)
-        except AssertionError as error:
-            output = self.program.output()
-            self.program.stop()
-            raise AssertionError(f"{error}\nthe program's output:\n{output}") from None
-        except BaseException:
-            self.program.stop()
-            raise
 
     def stop(self):
         self.program.stop()

@@ -1,5 +1,6 @@
 """The calculator as a process on the test desktop: start it, watch its memory, see how it ends."""
 
+import contextlib
 import os
 import shutil
 import subprocess
@@ -56,6 +57,19 @@ class Program:
 
     def running(self):
         return self.process.poll() is None
+
+    @contextlib.contextmanager
+    def stopped_on_failure(self):
+        """Stops the program if the block fails, a failed check then with its output."""
+        try:
+            yield
+        except AssertionError as error:
+            output = self.output()
+            self.stop()
+            raise AssertionError(f"{error}\nthe program's output:\n{output}") from None
+        except BaseException:
+            self.stop()
+            raise
 
     def wait_for_exit(self, timeout=EXIT_SECONDS):
         """The exit status, or a failure that says the program did not end in time."""

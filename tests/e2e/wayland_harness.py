@@ -41,16 +41,9 @@ class WaylandCalculator:
                                               "print_suppressions=0"]))
         self.program = Program(environment_changes={**PROGRAM_ENVIRONMENT,
                                                     "LSAN_OPTIONS": leak_options})
-        try:
+        with self.program.stopped_on_failure():
             self.reader = ScreenReader(self.program.pid)
             self.window = self.reader.main_window()
-        except AssertionError as error:
-            output = self.program.output()
-            self.program.stop()
-            raise AssertionError(f"{error}\nthe program's output:\n{output}") from None
-        except BaseException:
-            self.program.stop()
-            raise
 
     def stop(self):
         self.program.stop()

@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "support/win32/window_text.h"
+
 namespace {
 
 // The program as Windows names it (the build's path is a Unix one, which
@@ -18,18 +20,6 @@ std::wstring BuiltProgram() {
     std::wstring path = L"Z:";
     for (const char* c = KALMUR_EXECUTABLE; *c; ++c) path += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
     return path;
-}
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
-std::wstring TextOf(HWND window) {
-    wchar_t text[512] = {};
-    SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, nullptr);
-    return text;
 }
 
 struct Search {

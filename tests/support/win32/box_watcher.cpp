@@ -3,19 +3,9 @@
 #include <chrono>
 #include <thread>
 
+#include "support/win32/window_text.h"
+
 namespace {
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
-std::wstring TextOf(HWND window) {
-    wchar_t text[512] = {};
-    GetWindowTextW(window, text, 512);
-    return text;
-}
 
 HWND FindBox(DWORD threadId) {
     HWND found = nullptr;

@@ -11,22 +11,11 @@
 #include "platform/widgets/win32/native_window.h"
 #include "support/win32/box_watcher.h"
 #include "support/win32/input.h"
+#include "support/win32/window_text.h"
 
 namespace {
 
 HWND Window(const TControl& control) { return control.Native().window; }
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
-std::wstring TextOf(HWND window) {
-    wchar_t text[256] = {};
-    SendMessageW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
-    return text;
-}
 
 RECT PlaceInParent(HWND window) {
     RECT place;

@@ -73,8 +73,12 @@ TEST_F(NativeWindow, StandsAtItsDesignedPlaceWithItsControlsScaledByTheMeasuredT
         const RECT place = PlaceInParent(Window(*d.control));
         EXPECT_EQ(place.left, MulDiv(d.left, measured, 12));
         EXPECT_EQ(place.top, MulDiv(d.top, measured, 12));
-        if (d.right) EXPECT_EQ(place.right, MulDiv(d.right, measured, 12));
-        if (dynamic_cast<TButton*>(d.control)) EXPECT_EQ(place.bottom, MulDiv(d.bottom, measured, 12));
+        if (d.right) {
+            EXPECT_EQ(place.right, MulDiv(d.right, measured, 12));
+        }
+        if (dynamic_cast<TButton*>(d.control)) {
+            EXPECT_EQ(place.bottom, MulDiv(d.bottom, measured, 12));
+        }
     }
     // An entry box is as high as a line of its font and its border.
     EXPECT_EQ(PlaceInParent(Window(*form->Edit1)).bottom - PlaceInParent(Window(*form->Edit1)).top,

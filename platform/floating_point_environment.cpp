@@ -1,11 +1,16 @@
 #include "platform/floating_point_environment.h"
 
+#include <cfenv>
 #include <cstdint>
 
 #include "platform/operating_system.h"
 
-static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
-              "the calculation needs long double with a 64-bit significand");
+// The calculation's 64-bit-significand arithmetic is done in software, so
+// only the x87 unit, where one exists, needs its precision set: the system
+// default there may carry less (53 bits on Windows), and code of the
+// toolkit or the C library that uses long double should see the same unit
+// on every start.
+#if defined(__x86_64__) || defined(__i386__)
 
 namespace {
 
@@ -31,7 +36,6 @@ std::uint32_t SseControl() {
 
 void LoadFloatingPointEnvironment() {
     operating_system::ResetFloatingPointEnvironment();
-    // The system's default may carry less precision (53 bits on Windows).
     std::uint16_t word = kX87ControlWord;
     __asm__ volatile("fldcw %0" : : "m"(word));
 }
@@ -39,3 +43,11 @@ void LoadFloatingPointEnvironment() {
 bool FloatingPointEnvironmentIsLoaded() {
     return X87ControlWord() == kX87ControlWord && SseControl() == kSseControl;
 }
+
+#else
+
+void LoadFloatingPointEnvironment() { operating_system::ResetFloatingPointEnvironment(); }
+
+bool FloatingPointEnvironmentIsLoaded() { return std::fegetround() == FE_TONEAREST; }
+
+#endif

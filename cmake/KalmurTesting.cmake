@@ -1,19 +1,26 @@
 # GoogleTest and the registration of test suites, for the native build and
-# for the Windows build, whose tests run under Wine.
+# for cross builds, whose tests run through CMAKE_CROSSCOMPILING_EMULATOR:
+# Wine for Windows, qemu-user for other processors, node for WebAssembly.
 #
 # kalmur_add_test_suite(TARGET [PROPERTIES name value ...])
 #   natively: every test case of TARGET becomes a CTest test;
-#   Windows:  TARGET runs as one CTest test through the emulator
-#             (scripts/wine-run) in the build's Wine prefix: one Wine start
-#             per suite, where a start per case would cost more than the cases.
+#   cross:    TARGET runs as one CTest test through the emulator: one start
+#             of Wine, qemu or node per suite, where a start per case would
+#             cost more than the cases. On Windows it runs in the build's
+#             Wine prefix (scripts/wine-run).
 
-if(CMAKE_CROSSCOMPILING AND WIN32)
-  # No MinGW build of GoogleTest is packaged: build Debian's sources with
-  # this toolchain (they define the GTest:: names themselves).
+if(CMAKE_CROSSCOMPILING)
+  # GoogleTest is packaged for the build machine only: build Debian's
+  # sources with this toolchain (they define the GTest:: names themselves).
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+else()
+  find_package(GTest REQUIRED)
+endif()
+include(GoogleTest)
 
+if(CMAKE_CROSSCOMPILING AND WIN32)
   # The prefix is prepared once per run, before the first suite, and its
   # session is ended after the last one.
   set(KALMUR_WINEPREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
@@ -23,19 +30,21 @@ if(CMAKE_CROSSCOMPILING AND WIN32)
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-prefix --stop ${KALMUR_WINEPREFIX})
   set_tests_properties(wine_prefix_setup PROPERTIES FIXTURES_SETUP wine_prefix)
   set_tests_properties(wine_prefix_stop PROPERTIES FIXTURES_CLEANUP wine_prefix)
-else()
-  find_package(GTest REQUIRED)
+  set(KALMUR_EMULATED_TEST_PROPERTIES
+      FIXTURES_REQUIRED wine_prefix ENVIRONMENT WINEPREFIX=${KALMUR_WINEPREFIX})
 endif()
-include(GoogleTest)
 
 function(kalmur_add_test_suite target)
   cmake_parse_arguments(PARSE_ARGV 1 suite "" "" "PROPERTIES")
-  if(CMAKE_CROSSCOMPILING AND WIN32)
+  if(EMSCRIPTEN)
+    kalmur_runs_under_node(${target})
+  endif()
+  if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
-    set_tests_properties(${target} PROPERTIES
-      FIXTURES_REQUIRED wine_prefix
-      ENVIRONMENT WINEPREFIX=${KALMUR_WINEPREFIX}
-      ${suite_PROPERTIES})
+    if(KALMUR_EMULATED_TEST_PROPERTIES OR suite_PROPERTIES)
+      set_tests_properties(${target} PROPERTIES
+        ${KALMUR_EMULATED_TEST_PROPERTIES} ${suite_PROPERTIES})
+    endif()
   elseif(suite_PROPERTIES)
     gtest_discover_tests(${target} PROPERTIES ${suite_PROPERTIES})
   else()

@@ -3,13 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cstdint>
 
 namespace {
 
-TEST(FloatingPointEnvironment, LoadingRestoresPrecisionAndRounding) {
-    std::fesetround(FE_UPWARD);
+// Puts the unit in a state the program never runs in, for loading to undo:
+// rounding upward, and where an x87 unit exists, single precision. False
+// where the processor rounds only to nearest (WebAssembly).
+bool DisturbFloatingPointEnvironment() {
+    const bool roundingChanged = std::fesetround(FE_UPWARD) == 0;
+#if defined(__x86_64__) || defined(__i386__)
     std::uint16_t singlePrecision = 0x007F;
     __asm__ volatile("fldcw %0" : : "m"(singlePrecision));
+#endif
+    return roundingChanged;
+}
+
+TEST(FloatingPointEnvironment, LoadingRestoresPrecisionAndRounding) {
+    if (!DisturbFloatingPointEnvironment()) GTEST_SKIP() << "no other rounding here";
     EXPECT_FALSE(FloatingPointEnvironmentIsLoaded());
     LoadFloatingPointEnvironment();
     EXPECT_TRUE(FloatingPointEnvironmentIsLoaded());

@@ -1,0 +1,17 @@
+# WebAssembly with Debian's emscripten (emcmake cmake ...).
+
+# The calculation reports its faults as C++ exceptions, which emscripten
+# compiles in but does not catch unless asked.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# kalmur_runs_under_node(TARGET)
+#   TARGET is a command-line program run by node (a test suite, a tool): one
+#   .js file with the module inside (node's loader cannot fetch a separate
+#   .wasm from a plain path), the host's files and standard streams as they
+#   are, and main's status as node's exit status.
+function(kalmur_runs_under_node target)
+  target_link_options(${target} PRIVATE
+    -sENVIRONMENT=node -sSINGLE_FILE=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1
+    -sALLOW_MEMORY_GROWTH=1)
+endfunction()

@@ -5,6 +5,10 @@
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+# emcmake names node with a flag for threads that node 20 refuses; nothing
+# here uses threads.
+list(REMOVE_ITEM CMAKE_CROSSCOMPILING_EMULATOR --experimental-wasm-threads)
+
 # kalmur_runs_under_node(TARGET)
 #   TARGET is a command-line program run by node (a test suite, a tool): one
 #   .js file with the module inside (node's loader cannot fetch a separate

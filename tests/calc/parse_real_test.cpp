@@ -21,7 +21,7 @@ constexpr std::uint64_t kPositiveNaN = 0x7FF8000000000000;
 constexpr std::uint64_t kNegativeNaN = 0xFFF8000000000000;
 constexpr std::uint64_t kLargestDouble = 0x7FEFFFFFFFFFFFFF;
 
-std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+std::uint64_t Bits(double value) { return __builtin_bit_cast(std::uint64_t, value); }
 
 struct Case {
     std::string text;

@@ -18,6 +18,9 @@ TEST(MessageBox, GoesToTheInstalledPresenter) {
 // On Windows the default is the real MessageBoxW: the window suites see it.
 #ifndef _WIN32
 TEST(MessageBox, WithoutPresenterWritesOneLineToStandardErrorAndAnswersOk) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node's file system here cannot dup() stderr, which the capture needs";
+#endif
     testing::internal::CaptureStderr();
     const int answer = MessageBoxA(nullptr, "first\r\nsecond", "Kalmur", MB_ICONERROR);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Kalmur: first  second\n");

@@ -36,6 +36,9 @@ constexpr std::size_t kDirectoryNameLength = 150;
 #endif
 
 TEST(ModuleFile, AnyLengthOfPathIsReportedWhole) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a WebAssembly program starts no other program";
+#endif
     if (std::getenv(kExpectedPathVariable)) GTEST_SKIP() << "already the copy";
     const fs::path directory = fs::path(testing::TempDir()) /
                                std::string(kDirectoryNameLength, 'd') /

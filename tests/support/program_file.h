@@ -5,6 +5,8 @@
 
 #ifdef _WIN32
 inline constexpr std::string_view kExecutableSuffix = ".exe";
+#elif defined(__EMSCRIPTEN__)
+inline constexpr std::string_view kExecutableSuffix = ".js";  // the loader, module inside
 #else
 inline constexpr std::string_view kExecutableSuffix = "";
 #endif

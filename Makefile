@@ -6,6 +6,8 @@ FUZZ_DIR     ?= build-fuzz
 BENCH_DIR    ?= build-bench
 PACKAGE_DIR  ?= build-package
 WINDOWS_DIR  ?= build-windows
+CROSS_DIR    ?= build-cross
+WASM_DIR     ?= build-wasm
 FUZZ_SECONDS ?= 60
 # Entry pairs through both builds: in make test, and in make differential.
 TEST_PAIRS         ?= 1000000
@@ -15,8 +17,21 @@ CTEST        := ctest --output-on-failure --no-tests=error -j2
 # The Windows program, cross-built with MinGW-w64; its tests run under Wine.
 CONFIGURE_WINDOWS := cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake
+# The calculation and the layer's core without the window, for other
+# processors and for WebAssembly: only their suites and result_lines.
+CONFIGURE_GUILESS := cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALMUR_BUILD_GUI=OFF
+GUILESS_TARGETS   := platform_core_tests calc_tests result_lines
+# Debian's other processors, by toolchain file (cmake/toolchains/), and the
+# qemu-user program that runs each one's programs.
+CROSS_ARCHITECTURES := aarch64 armhf i686 ppc64el s390x riscv64
+QEMU_aarch64 := qemu-aarch64
+QEMU_armhf   := qemu-arm
+QEMU_i686    := qemu-i386
+QEMU_ppc64el := qemu-ppc64le
+QEMU_s390x   := qemu-s390x
+QEMU_riscv64 := qemu-riscv64
 
-.PHONY: all build run test test-plain test-sanitize test-windows test-differential windows differential differential-tools package check-package bench fuzz clean
+.PHONY: all build run test test-plain test-sanitize test-windows test-differential test-cross test-wasm windows differential differential-tools result-lines package check-package bench fuzz clean
 
 all: build
 
@@ -28,7 +43,7 @@ build:
 run: build
 	$(BUILD_DIR)/app/kalmur
 
-test: test-plain test-sanitize test-windows test-differential
+test: test-plain test-sanitize test-windows test-differential test-cross test-wasm
 
 test-plain:
 	scripts/install-deps build run test package
@@ -62,12 +77,42 @@ test-differential: differential-tools
 differential: differential-tools
 	WINEPREFIX=$(CURDIR)/$(WINDOWS_DIR)/wine-prefix $(RESULT_LINES) $(DIFFERENTIAL_PAIRS)
 
-differential-tools:
-	scripts/install-deps build windows
-	$(CONFIGURE) -S . -B $(BUILD_DIR)
-	cmake --build $(BUILD_DIR) --target result_lines
+differential-tools: result-lines
+	scripts/install-deps windows
 	$(CONFIGURE_WINDOWS) -S . -B $(WINDOWS_DIR)
 	cmake --build $(WINDOWS_DIR) --target result_lines
+
+# This machine's result_lines: the reference of every differential run.
+REFERENCE_RESULT_LINES := $(BUILD_DIR)/tools/result_lines/result_lines
+result-lines:
+	scripts/install-deps build
+	$(CONFIGURE) -S . -B $(BUILD_DIR)
+	cmake --build $(BUILD_DIR) --target result_lines
+
+# Each processor's suites under qemu-user, then the result lines of all six
+# against this machine's, over the same entry pairs.
+test-cross: result-lines
+	scripts/install-deps cross
+	for arch in $(CROSS_ARCHITECTURES); do \
+	  $(CONFIGURE_GUILESS) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/$$arch.cmake \
+	    -S . -B $(CROSS_DIR)/$$arch && \
+	  cmake --build $(CROSS_DIR)/$$arch --parallel 2 --target $(GUILESS_TARGETS) && \
+	  $(CTEST) --test-dir $(CROSS_DIR)/$$arch || exit 1; \
+	done
+	tools/differential/run-differential $(REFERENCE_RESULT_LINES) $(TEST_PAIRS) 7 \
+	  $(foreach arch,$(CROSS_ARCHITECTURES),\
+	    -- $(QEMU_$(arch)) $(CROSS_DIR)/$(arch)/tools/result_lines/result_lines)
+
+# The same for WebAssembly, built with Debian's emscripten and run by node.
+# Its JavaScript steps need Debian's node modules (acorn) on NODE_PATH.
+test-wasm: export NODE_PATH := /usr/share/nodejs
+test-wasm: result-lines
+	scripts/install-deps wasm
+	emcmake $(CONFIGURE_GUILESS) -S . -B $(WASM_DIR)
+	cmake --build $(WASM_DIR) --parallel 2 --target $(GUILESS_TARGETS)
+	$(CTEST) --test-dir $(WASM_DIR)
+	tools/differential/run-differential $(REFERENCE_RESULT_LINES) $(TEST_PAIRS) 7 \
+	  -- node $(WASM_DIR)/tools/result_lines/result_lines.js
 
 # The Debian package, built from debian/ by dpkg-buildpackage in a copy of
 # the checkout under $(PACKAGE_DIR) (its tests run unless
@@ -108,4 +153,5 @@ fuzz:
 	scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(WINDOWS_DIR) $(PACKAGE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(WINDOWS_DIR) $(PACKAGE_DIR) \
+	  $(CROSS_DIR) $(WASM_DIR)

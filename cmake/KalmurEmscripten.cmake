@@ -19,3 +19,11 @@ function(kalmur_runs_under_node target)
     -sENVIRONMENT=node -sSINGLE_FILE=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1
     -sALLOW_MEMORY_GROWTH=1)
 endfunction()
+
+# kalmur_links_quickly(TARGET)
+#   binaryen's whole optimization of a test program at link time costs
+#   more than the suite's run: link it at -O1 (the code is compiled as
+#   the build type says).
+function(kalmur_links_quickly target)
+  target_link_options(${target} PRIVATE -O1)
+endfunction()

@@ -89,6 +89,26 @@ Fixed<Words> MultiplyHigh(const Fixed<Words>& a, const Fixed<Words>& b) {
     return LeadingWords<Words>(product.data());
 }
 
+// The same for two words, written out: the exponential's fast path runs
+// on it.
+template <>
+inline Fixed<2> MultiplyHigh(const Fixed<2>& a, const Fixed<2>& b) {
+    const WideProduct high = MultiplyWide(a[0], b[0]);
+    const WideProduct cross = MultiplyWide(a[0], b[1]);
+    const WideProduct otherCross = MultiplyWide(a[1], b[0]);
+    const std::uint64_t lowHigh = MultiplyWide(a[1], b[1]).high;
+    // The second word from the bottom: only its carries reach the result.
+    const std::uint64_t partial = lowHigh + cross.low;
+    const std::uint64_t second = partial + otherCross.low;
+    const std::uint64_t carryIntoThird = (partial < lowHigh) + (second < partial);
+    const std::uint64_t partialThird = high.low + cross.high;
+    const std::uint64_t partialThird2 = partialThird + otherCross.high;
+    const std::uint64_t third = partialThird2 + carryIntoThird;
+    const std::uint64_t carryIntoTop =
+        (partialThird < high.low) + (partialThird2 < partialThird) + (third < partialThird2);
+    return {high.high + carryIntoTop, third};
+}
+
 // ⌊x / 2⌋ with `topBit` shifted in from above.
 template <std::size_t Words>
 Fixed<Words> HalvedWithTopBit(const Fixed<Words>& x, bool topBit) {

@@ -14,17 +14,21 @@
 // - r: |t| is exact in W words (|t| >= 2^-53 has no bit below 2^-105);
 //   k ln2/256 uses ln2/256 to W + 1 words, |k| <= 2^18, floored to W words:
 //   r is within 1.01u of t − k ln2/256.
-// - e^r − 1 = r + r (r Q), Q = 1/2! + r/3! + ... + r^(D−2)/D!, with D = 11
-//   for two words and 22 for four (the rest of the series is below 0.2u).
-//   Each Horner step adds a floored coefficient and a floored product
-//   (under u each) to r times the previous error, so Q is within 2.2u, r Q
-//   within 1.02u, r (r Q) and e^r − 1 within 1.01u.
+// - e^r − 1 = r + r² (A + r⁴ B), A = 1/2! + r/3! + r²/4! + r³/5!, B = 1/6! +
+//   ... + r^(D−6)/D!, with D = 11 for two words and 22 for four (the rest
+//   of the series is below 0.12u). Each Horner step adds a floored
+//   coefficient and a floored product (under u each) to r times the
+//   previous error, so A and B are within 2.01u; r² is within u, r⁴ within
+//   1.01u, r⁴ B within 1.01u, A + r⁴ B within 3.03u, and r² (A + r⁴ B)
+//   within 1.52u (its floor, 0.51 times the error of r², r² times 3.03u):
+//   e^r − 1 within 1.64u.
 // - 2^(j/256) is the table's 256 bits truncated: within 2u.
-// - V = T + ⌊T (e^r − 1)⌋: 2u (T) + 2u (the floor) + 2 × 1.01u (T times the
+// - V = T + ⌊T (e^r − 1)⌋: 2u (T) + 2u (the floor) + 2 × 1.64u (T times the
 //   error of e^r − 1) + 0.01u (the error of T times e^r − 1), plus 2.05u
-//   for the error of r carried through V < 2.01: below 8.1u, 4.05 units of
-//   the significand's last bit; halving V >= 2 makes that at most 2.03 units
-//   and 1 more for the bit shifted out. kExpErrorBound = 8 leaves room.
+//   for the error of r carried through V < 2.01: below 9.4u, 4.7 units of
+//   the significand's last bit (measured against MPFR: 4.0). Halving V >= 2
+//   makes that at most 2.35 units and 1 more for the bit shifted out.
+//   kExpErrorBound = 8 leaves room.
 
 namespace {
 
@@ -137,15 +141,26 @@ Reduction<Words> Reduced(const Argument& t) {
     }
 }
 
-// Step 3: e^r − 1 by its Taylor series, in Horner form.
+// 1/first! + r/(first + 1)! + ... + r^(last − first)/last!, in Horner form.
 template <std::size_t Words>
-Fixed<Words> ExpMinusOne(const Fixed<Words>& r) {
-    constexpr int kTerms = kSeriesTerms<Words>;
-    Fixed<Words> sum = LeadingWords<Words>(kInverseFactorials[kTerms].data());
-    for (int n = kTerms - 1; n >= 2; --n) {
+Fixed<Words> SeriesPart(const Fixed<Words>& r, int first, int last) {
+    Fixed<Words> sum = LeadingWords<Words>(kInverseFactorials[last].data());
+    for (int n = last - 1; n >= first; --n) {
         sum = Sum(LeadingWords<Words>(kInverseFactorials[n].data()), MultiplyHigh(r, sum));
     }
-    return Sum(r, MultiplyHigh(r, MultiplyHigh(r, sum)));
+    return sum;
+}
+
+// Step 3: e^r − 1 = r + r² (A + r⁴ B) by its Taylor series, A the terms
+// 1/2! ... r³/5!, B the rest: A, B and r⁴ are independent, so the
+// products do not all wait for each other.
+template <std::size_t Words>
+Fixed<Words> ExpMinusOne(const Fixed<Words>& r) {
+    const Fixed<Words> square = MultiplyHigh(r, r);
+    const Fixed<Words> fourth = MultiplyHigh(square, square);
+    const Fixed<Words> low = SeriesPart(r, 2, 5);
+    const Fixed<Words> high = SeriesPart(r, 6, kSeriesTerms<Words>);
+    return Sum(r, MultiplyHigh(square, Sum(low, MultiplyHigh(fourth, high))));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 // words, about 125 correct bits, nearly always enough; four words, about
 // 253, for values that lie near a halfway point between two neighbours).
 //
-//   ApproximateExp<2>(1.0) -> significand {0xADF85458A2BB4A9A, 0xAFDC5620273D3CF1...},
-//                             exponent 1 (e = 2^1 × 1.35...)
+//   ApproximateExp<2>(1.0) -> significand {0xADF85458A2BB4A9A, 0xAFDC5620273D3CF0},
+//                             exponent 1 (e × 2^126 = 0xADF85458A2BB4A9AAFDC5620273D3CF1.D...)
 
 #include <cstdint>
 

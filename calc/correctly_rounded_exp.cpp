@@ -6,7 +6,7 @@
 #include "calc/exp_approximation.h"
 
 // Three ways, by |t|:
-// - |t| < 2^-53: e^t = 1 + t + δ with 0 < δ < t², far below t's last bit.
+// - |t| < 2^-53: e^t = 1 + t + δ with 0 < δ < t², below t's last bit.
 //   Every halfway point between 64-bit neighbours near 1 is a multiple of
 //   2^-65, so of t's last bit: 1 + t is either on one, and e^t just above
 //   it, or at least a whole last bit of t away from all of them, and e^t on
@@ -18,11 +18,11 @@
 // - Then four words give it within 8 units of 2^-255. e^t is never a
 //   halfway point itself (it is transcendental for rational t != 0), and
 //   its place between two neighbours behaves like a uniform draw: over the
-//   2^62 doubles in range the expected number within 2^-188 of an ulp of a
-//   halfway point is 2^-126. Near 1, where e^t is structured, 1 + t + t²/2
-//   can be a halfway point only for |t| >= 2^-31, and then e^t is |t|³/6 >=
-//   2^-96 from it. Should a case ever come closer, the four-word value is
-//   rounded as it is.
+//   2^59 doubles from 2^-53 up, the expected number within 2^-188 ulp of a
+//   halfway point is 2^-129. Near 1, where e^t is structured, 1 + t + t²/2
+//   can be a halfway point only for |t| >= 2^-32, and e^t is then |t|³/6 >=
+//   2^-98 away from it (t = -2^-32 is such a case). Should an argument ever
+//   come closer, the four-word value is rounded as it is.
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include "calc/wide_division.h"
 #include "calc/wide_product.h"
 
 // Every finite, non-zero operand is first unpacked into a normalized form,
@@ -149,50 +150,6 @@ Extended FiniteSum(const Unpacked& larger, const Unpacked& smaller) {
     return Pack(larger.negative, exponent, sum);
 }
 
-// 128 bits by 64: the quotient of (high × 2^64 + low) / divisor and its
-// remainder, for high < divisor and divisor's top bit set. Long division
-// in base 2^32, each quotient digit estimated from the divisor's upper
-// digit and corrected at most twice, so no 128-bit type is needed.
-struct Division {
-    std::uint64_t quotient;
-    std::uint64_t remainder;
-};
-
-constexpr std::uint64_t kDigitBase = 1ull << 32;
-
-// One base-2^32 digit of (partial × 2^32 + next) / divisor, for
-// partial < divisor; the new partial remainder goes to `remainder`.
-std::uint64_t QuotientDigit(std::uint64_t partial, std::uint64_t next, std::uint64_t divisor,
-                            std::uint64_t& remainder) {
-    const std::uint64_t divisorHigh = divisor >> 32, divisorLow = divisor & (kDigitBase - 1);
-    std::uint64_t digit = partial / divisorHigh;
-    std::uint64_t rest = partial - digit * divisorHigh;
-    while (digit >= kDigitBase || digit * divisorLow > ((rest << 32) | next)) {
-        --digit;
-        rest += divisorHigh;
-        if (rest >= kDigitBase) break;
-    }
-    // Exact modulo 2^64, and the true remainder is below the divisor.
-    remainder = ((partial << 32) | next) - digit * divisor;
-    return digit;
-}
-
-Division DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
-#if defined(__SIZEOF_INT128__)
-    // Where a 128-bit type exists its division is faster (one instruction
-    // on x86-64); being exact, it gives the same quotient and remainder.
-    __extension__ typedef unsigned __int128 Unsigned128;
-    const Unsigned128 dividend = (static_cast<Unsigned128>(high) << 64) | low;
-    return {static_cast<std::uint64_t>(dividend / divisor),
-            static_cast<std::uint64_t>(dividend % divisor)};
-#else
-    std::uint64_t middle, remainder;
-    const std::uint64_t upper = QuotientDigit(high, low >> 32, divisor, middle);
-    const std::uint64_t lower = QuotientDigit(middle, low & (kDigitBase - 1), divisor, remainder);
-    return {(upper << 32) | lower, remainder};
-#endif
-}
-
 }  // namespace
 
 Extended::Extended(double value) {
@@ -319,8 +276,8 @@ Extended operator/(Extended a, Extended b) {
     const bool scaledDown = x.significand >= y.significand;
     const std::uint64_t high = scaledDown ? x.significand >> 1 : x.significand;
     const std::uint64_t low = scaledDown ? x.significand << 63 : 0;
-    const Division first = DivideWide(high, low, y.significand);
-    const Division second = DivideWide(first.remainder, 0, y.significand);
+    const WideDivision first = DivideWide(high, low, y.significand);
+    const WideDivision second = DivideWide(first.remainder, 0, y.significand);
     const Wide quotient = {first.quotient, second.quotient | (second.remainder != 0)};
     return Pack(negative, x.exponent - y.exponent - (scaledDown ? 0 : 1), quotient);
 }

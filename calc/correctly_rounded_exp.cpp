@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "calc/extended_pair.h"
 #include "calc/fractional_powers_of_two.h"
@@ -104,9 +105,21 @@ long double TimesPowerOfTwo(long double x, int m) {
     return x;
 }
 
+// The x87 register's fields of a long double: the bridge while this
+// exponential is still computed in the x87 format.
+Extended FieldsOf(long double x) {
+    unsigned char bytes[sizeof x] = {};
+    std::memcpy(bytes, &x, sizeof x);
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    std::memcpy(&significand, bytes, sizeof significand);
+    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
+    return Extended::FromFields(signAndExponent >> 15, signAndExponent & 0x7FFF, significand);
+}
+
 }  // namespace
 
-long double CorrectlyRoundedExp(double t) {
+Extended CorrectlyRoundedExp(double t) {
     const std::int32_t k = NearestStep(t);                             // Step 1
     const ExtendedPair r = ReducedArgument(t, k);                      // Step 2
     const ExtendedPair expm1 = ExponentialMinusOne(r);                 // Step 3
@@ -117,5 +130,5 @@ long double CorrectlyRoundedExp(double t) {
     const ExtendedPair scaled = Multiply(power, expm1);
     const ExtendedPair lead = FastTwoSum(power.hi, scaled.hi);
     const long double rounded = RoundedSum(lead.hi, lead.lo, power.lo + scaled.lo);  // Step 5
-    return TimesPowerOfTwo(rounded, m);                                // Step 6
+    return FieldsOf(TimesPowerOfTwo(rounded, m));                      // Step 6
 }

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "calc/extended.h"
 // e^t rounded to nearest (ties to even) with a 64-bit significand, computed
 // with exact long double arithmetic only, so every platform with the x87
 // format gives the same bits: no C library exponential takes part.
@@ -8,4 +10,4 @@
 //
 // Requires a normal t with -708.39599609375 < t < 709.7822265625 and the
 // floating-point environment of platform/floating_point_environment.h.
-long double CorrectlyRoundedExp(double t);
+Extended CorrectlyRoundedExp(double t);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/correctly_rounded_exp.h"
+#include "calc/x87_fields.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class CorrectlyRoundedExpCase : public testing::TestWithParam<Case> {};
 
 TEST_P(CorrectlyRoundedExpCase, GivesTheNearest64BitValue) {
     const Case& c = GetParam();
-    EXPECT_EQ(CorrectlyRoundedExp(c.t), c.expected) << c.why;
+    EXPECT_TRUE(CorrectlyRoundedExp(c.t).SameBits(X87Fields(c.expected))) << c.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CorrectlyRoundedExpCase, testing::ValuesIn(kCases));

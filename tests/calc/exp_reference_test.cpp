@@ -13,6 +13,7 @@
 #include <random>
 
 #include "calc/correctly_rounded_exp.h"
+#include "calc/x87_fields.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ int Disagreements(Generator next) {
     for (int i = 0; i < kArgumentsPerKind; ++i) {
         const double t = next();
         if (!InRange(t)) continue;
-        if (CorrectlyRoundedExp(t) != ReferenceExp(t)) {
+        if (!CorrectlyRoundedExp(t).SameBits(X87Fields(ReferenceExp(t)))) {
             if (++count <= 5) ADD_FAILURE() << "t = " << std::hexfloat << t;
         }
     }

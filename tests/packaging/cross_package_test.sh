@@ -28,6 +28,11 @@ ls -l "$deb"
 [[ $(dpkg-deb --field "$deb" Architecture) == "$arch" ]] || fail "$deb is not for $arch"
 dpkg-deb --field "$deb" Depends
 
+# lintian knows a cross build's faults too, such as a program for
+# another processor than the package's.
+step "lintian"
+lint_cleanly "$deb"
+
 step "the program is for $cpu"
 dpkg-deb --extract "$deb" "$out/root"
 program=$out/root/usr/bin/kalmur

@@ -178,10 +178,19 @@ std::uint64_t QuotientDigit(std::uint64_t partial, std::uint64_t next, std::uint
 }
 
 Division DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+#if defined(__SIZEOF_INT128__)
+    // Where a 128-bit type exists its division is faster (one instruction
+    // on x86-64); being exact, it gives the same quotient and remainder.
+    __extension__ typedef unsigned __int128 Unsigned128;
+    const Unsigned128 dividend = (static_cast<Unsigned128>(high) << 64) | low;
+    return {static_cast<std::uint64_t>(dividend / divisor),
+            static_cast<std::uint64_t>(dividend % divisor)};
+#else
     std::uint64_t middle, remainder;
     const std::uint64_t upper = QuotientDigit(high, low >> 32, divisor, middle);
     const std::uint64_t lower = QuotientDigit(middle, low & (kDigitBase - 1), divisor, remainder);
     return {(upper << 32) | lower, remainder};
+#endif
 }
 
 }  // namespace
@@ -206,12 +215,6 @@ Extended::Extended(double value) {
     const int exponent = (biased == 0 ? 1 : biased) - 1075 + 63 - shift;
     biasedExponent_ = static_cast<std::uint16_t>(exponent + kExponentBias);
     significand_ = significand << shift;
-}
-
-Extended Extended::FromUnsigned(std::uint64_t value) {
-    if (value == 0) return Extended();
-    const int shift = LeadingZeros(value);
-    return FromFields(false, static_cast<std::uint16_t>(63 - shift + kExponentBias), value << shift);
 }
 
 double Extended::ToDouble() const {
@@ -322,7 +325,21 @@ Extended operator/(Extended a, Extended b) {
     return Pack(negative, x.exponent - y.exponent - (scaledDown ? 0 : 1), quotient);
 }
 
+namespace {
+
+// Both finite, non-zero and normal: then the fields order like the values.
+bool BothNormal(Extended a, Extended b) {
+    constexpr std::uint16_t kLargestNormal = Extended::kSpecialExponent - 1;
+    const auto normal = [](Extended x) {
+        return x.BiasedExponent() - 1u < kLargestNormal && (x.Significand() & Extended::kIntegerBit);
+    };
+    return normal(a) && normal(b);
+}
+
+}  // namespace
+
 bool operator==(Extended a, Extended b) {
+    if (BothNormal(a, b)) return a.SameBits(b);
     if (a.IsNaN() || b.IsNaN() || IsUnsupported(a) || IsUnsupported(b)) return false;
     if (a.IsZero() && b.IsZero()) return true;
     if (a.IsZero() || b.IsZero() || a.Negative() != b.Negative()) return false;
@@ -332,6 +349,12 @@ bool operator==(Extended a, Extended b) {
 }
 
 bool operator<(Extended a, Extended b) {
+    if (BothNormal(a, b) && a.Negative() == b.Negative()) {
+        const bool below = a.BiasedExponent() != b.BiasedExponent()
+                               ? a.BiasedExponent() < b.BiasedExponent()
+                               : a.Significand() < b.Significand();
+        return a.Negative() ? !below && !a.SameBits(b) : below;
+    }
     if (a.IsNaN() || b.IsNaN() || IsUnsupported(a) || IsUnsupported(b)) return false;
     if (a.IsZero() && b.IsZero()) return false;
     if (a.IsZero()) return !b.Negative();

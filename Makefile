@@ -6,6 +6,7 @@ FUZZ_DIR     ?= build-fuzz
 BENCH_DIR    ?= build-bench
 PACKAGE_DIR  ?= build-package
 WINDOWS_DIR  ?= build-windows
+ARM64_DIR    ?= build-arm64
 FUZZ_SECONDS ?= 60
 # Entry pairs through both builds: in make test, and in make differential.
 TEST_PAIRS         ?= 1000000
@@ -16,7 +17,7 @@ CTEST        := ctest --output-on-failure --no-tests=error -j2
 CONFIGURE_WINDOWS := cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake
 
-.PHONY: all build run test test-plain test-sanitize test-windows test-differential windows differential differential-tools package check-package bench fuzz clean
+.PHONY: all build run test test-plain test-sanitize test-windows test-differential test-arm64 windows differential differential-tools package check-package bench fuzz clean
 
 all: build
 
@@ -28,7 +29,7 @@ build:
 run: build
 	$(BUILD_DIR)/app/kalmur
 
-test: test-plain test-sanitize test-windows test-differential
+test: test-plain test-sanitize test-windows test-differential test-arm64
 
 test-plain:
 	scripts/install-deps build run test package
@@ -80,6 +81,13 @@ package:
 	packaging/build-package $(PACKAGE_DIR)
 	cp $(PACKAGE_DIR)/kalmur_*_amd64.deb .
 
+# The arm64 package, cross-built by dpkg-buildpackage -a arm64 (the binary
+# package alone, no tests) in $(ARM64_DIR), and its program run under
+# qemu-user through its window with arm64's own libraries.
+test-arm64:
+	scripts/install-deps test arm64
+	tests/packaging/cross_package_test.sh . $(ARM64_DIR) arm64
+
 # The package built twice and compared byte for byte, then its autopkgtest
 # run against the first build on this machine.
 check-package:
@@ -109,4 +117,5 @@ fuzz:
 	scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(WINDOWS_DIR) $(PACKAGE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(WINDOWS_DIR) $(PACKAGE_DIR) \
+	  $(ARM64_DIR)

@@ -105,7 +105,7 @@ bench: windows
 	  -S . -B $(BENCH_DIR)
 	cmake --build $(BENCH_DIR)
 	$(BENCH_DIR)/bench/chain_bench
-	$(BENCH_DIR)/bench/calculation_bench
+	$(BENCH_DIR)/bench/exponential_bench
 	/usr/bin/python3 bench/startup_bench.py $(BENCH_DIR)
 	/usr/bin/python3 bench/win32/startup_bench.py $(BENCH_DIR) $(WINDOWS_DIR)
 

@@ -86,7 +86,8 @@ std::uint64_t ExtendedOperands::Significand() {
         {8,
          [](ExtendedOperands& o) {
              std::uint64_t sparse = Extended::kIntegerBit;
-             for (int bit = o.Between(1, 3); bit > 0; --bit) sparse |= std::uint64_t{1} << o.Below(63);
+             for (int bit = o.Between(1, 3); bit > 0; --bit)
+                 sparse |= std::uint64_t{1} << o.Below(63);
              return sparse;
          }},
         // Runs of ones at the bottom or at the top: carries a long way.
@@ -101,7 +102,8 @@ std::uint16_t ExtendedOperands::Exponent() {
         {20, [](ExtendedOperands& o) { return o.Between(1, kLargestExponent); }},
         {50, [](ExtendedOperands& o) { return o.Between(kBias - 70, kBias + 70); }},
         {15, [](ExtendedOperands& o) { return o.Between(1, 130); }},
-        {15, [](ExtendedOperands& o) { return o.Between(kLargestExponent - 130, kLargestExponent); }},
+        {15,
+         [](ExtendedOperands& o) { return o.Between(kLargestExponent - 130, kLargestExponent); }},
     };
     return static_cast<std::uint16_t>(Draw(kRanges));
 }
@@ -169,7 +171,10 @@ Extended ExtendedOperands::Noncanonical() {
              const std::uint64_t significand = o.Coin() ? o.Bits() >> 1 : 0;
              return Extended::FromFields(o.Coin(), o.Exponent(), significand);
          }},
-        {30, [](ExtendedOperands& o) { return Extended::FromFields(o.Coin(), 0, Extended::kIntegerBit | o.Bits()); }},
+        {30,
+         [](ExtendedOperands& o) {
+             return Extended::FromFields(o.Coin(), 0, Extended::kIntegerBit | o.Bits());
+         }},
         {30,
          [](ExtendedOperands& o) {
              const std::uint64_t significand = o.Coin() ? o.Bits() >> 1 : 0;
@@ -195,7 +200,7 @@ OperandPair ExtendedOperands::IndependentPair() { return {Any(), Any()}; }
 // b's exponent a fixed distance from a's: how far the smaller operand is
 // shifted before it is added, and with opposite signs how much cancels.
 OperandPair ExtendedOperands::AlignedPair() {
-    static constexpr int kDistances[] = {0,   0,  0,   1,   -1, 2,  -2,  63,  -63,
+    static constexpr int kDistances[] = {0,  0,   0,  1,   -1, 2,   -2,  63,  -63,
                                          64, -64, 65, -65, 66, -66, 200, -200};
     constexpr int kCount = sizeof kDistances / sizeof kDistances[0];
     const Extended a = Finite();
@@ -245,7 +250,8 @@ OperandPair ExtendedOperands::ForSum() {
 int ExtendedOperands::ResultExponent() {
     static constexpr Weighted<int> kZones[] = {
         {35, [](ExtendedOperands& o) { return o.Between(-70, 3); }},
-        {20, [](ExtendedOperands& o) { return o.Between(kLargestExponent - 2, kLargestExponent + 2); }},
+        {20,
+         [](ExtendedOperands& o) { return o.Between(kLargestExponent - 2, kLargestExponent + 2); }},
         {45, [](ExtendedOperands& o) { return o.Between(kBias - 70, kBias + 70); }},
     };
     return Draw(kZones);
@@ -255,7 +261,8 @@ int ExtendedOperands::ResultExponent() {
 OperandPair ExtendedOperands::ProductAtExponent() {
     const int target = ResultExponent();
     const int sum = target + kProductExponentOffset;  // Ea + Eb
-    const int aExponent = Between(std::max(1, sum - kLargestExponent), std::min(kLargestExponent, sum - 1));
+    const int aExponent =
+        Between(std::max(1, sum - kLargestExponent), std::min(kLargestExponent, sum - 1));
     return {WithExponent(aExponent), WithExponent(sum - aExponent)};
 }
 
@@ -263,7 +270,8 @@ OperandPair ExtendedOperands::ProductAtExponent() {
 // rescaled, rounded only where it lands among the subnormals.
 OperandPair ExtendedOperands::ScaledByPowerOfTwo() {
     const Extended a = WithExponent(Exponent());
-    static constexpr int kTargets[] = {-64, -63, -62, -1, 0, 1, kLargestExponent, kLargestExponent + 1};
+    static constexpr int kTargets[] = {
+        -64, -63, -62, -1, 0, 1, kLargestExponent, kLargestExponent + 1};
     const int target = Coin() ? kTargets[Below(8)] : Between(-70, 3);
     const Extended power =
         Placed(Coin(), target - a.BiasedExponent() + kProductExponentOffset, Extended::kIntegerBit);
@@ -282,7 +290,8 @@ OperandPair ExtendedOperands::ProductNearTie() {
     const std::uint64_t belowTie = std::uint64_t{1} << 63;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const std::int64_t d = static_cast<std::int64_t>(Below(5)) - 2;
-        const std::uint64_t oddA = (Bits() | 1 | std::uint64_t{1} << (63 - zeros)) & LowBits(64 - zeros);
+        const std::uint64_t oddA =
+            (Bits() | 1 | std::uint64_t{1} << (63 - zeros)) & LowBits(64 - zeros);
         const std::uint64_t b = (belowTie + static_cast<std::uint64_t>(d)) * InverseModulo64(oddA);
         if (b < Extended::kIntegerBit) continue;
         if (MultiplyWide(oddA, b).high < std::uint64_t{1} << (63 - zeros)) continue;
@@ -311,8 +320,8 @@ OperandPair ExtendedOperands::ForProduct() {
 OperandPair ExtendedOperands::QuotientAtExponent() {
     const int target = ResultExponent();
     const int difference = target - kQuotientExponentOffset;  // Ea − Eb
-    const int aExponent =
-        Between(std::max(1, difference + 1), std::min(kLargestExponent, difference + kLargestExponent));
+    const int aExponent = Between(std::max(1, difference + 1),
+                                  std::min(kLargestExponent, difference + kLargestExponent));
     return {WithExponent(aExponent), WithExponent(aExponent - difference)};
 }
 
@@ -330,19 +339,21 @@ OperandPair ExtendedOperands::QuotientNearTie() {
         const std::uint64_t t = u << zeros;
         const std::uint64_t solved =
             (static_cast<std::uint64_t>(-d) * InverseModulo64(u)) & LowBits(64 - zeros);
-        const std::uint64_t b = zeros == 0 ? solved : solved | (Bits() & ~LowBits(64 - zeros)) | Extended::kIntegerBit;
+        const std::uint64_t b =
+            zeros == 0 ? solved : solved | (Bits() & ~LowBits(64 - zeros)) | Extended::kIntegerBit;
         if (b < Extended::kIntegerBit) continue;
         const WideProduct bt = MultiplyWide(b, t);
-        const std::uint64_t carry = d > 0 ? 1 : 0;  // from bt.low + d × 2^zeros
+        const std::uint64_t carry = d > 0 ? 1 : 0;     // from bt.low + d × 2^zeros
         if (bt.high + carry > kAllOnes - b) continue;  // a would not fit
         const std::uint64_t a = b + bt.high + carry;
         // a ≥ b: the quotient lies in [1, 2), its E is Ea − Eb + 16383.
         const int target = zeros == 0 ? std::max(1, ResultExponent()) : 1 - zeros;
         const int difference = target - kQuotientExponentOffset;
-        const int aExponent =
-            Between(std::max(1, difference + 1), std::min(kLargestExponent, difference + kLargestExponent));
-        return {Extended::FromFields(Coin(), static_cast<std::uint16_t>(aExponent), a),
-                Extended::FromFields(Coin(), static_cast<std::uint16_t>(aExponent - difference), b)};
+        const int aExponent = Between(std::max(1, difference + 1),
+                                      std::min(kLargestExponent, difference + kLargestExponent));
+        return {
+            Extended::FromFields(Coin(), static_cast<std::uint16_t>(aExponent), a),
+            Extended::FromFields(Coin(), static_cast<std::uint16_t>(aExponent - difference), b)};
     }
     return QuotientAtExponent();
 }
@@ -357,9 +368,10 @@ OperandPair ExtendedOperands::ExactQuotient() {
     const auto normalized = [](std::uint64_t value) { return value << std::countl_zero(value); };
     const int target = ResultExponent();
     const int difference = target - kQuotientExponentOffset;
-    const int aExponent =
-        Between(std::max(1, difference + 1), std::min(kLargestExponent, difference + kLargestExponent));
-    return {Placed(Coin(), aExponent, normalized(a)), Placed(Coin(), aExponent - difference, normalized(b))};
+    const int aExponent = Between(std::max(1, difference + 1),
+                                  std::min(kLargestExponent, difference + kLargestExponent));
+    return {Placed(Coin(), aExponent, normalized(a)),
+            Placed(Coin(), aExponent - difference, normalized(b))};
 }
 
 OperandPair ExtendedOperands::ForQuotient() {
@@ -373,7 +385,8 @@ OperandPair ExtendedOperands::ForQuotient() {
              // a ÷ 2^k rescales a: the power's exponent mirrored.
              const OperandPair scaled = o.ScaledByPowerOfTwo();
              const int mirrored = 2 * kBias - scaled.b.BiasedExponent();
-             return OperandPair{scaled.a, Placed(scaled.b.Negative(), mirrored, Extended::kIntegerBit)};
+             return OperandPair{scaled.a,
+                                Placed(scaled.b.Negative(), mirrored, Extended::kIntegerBit)};
          }},
         {10, [](ExtendedOperands& o) { return o.ExtremePair(); }},
     };
@@ -386,7 +399,8 @@ OperandPair ExtendedOperands::ForQuotient() {
 // subnormals, its smallest normal 2^-1022, its overflow threshold 2^1024;
 // half the time with the 11 bits a double drops set to a tie or next to one.
 Extended ExtendedOperands::ToDoubleEdge() {
-    static constexpr int kBands[][2] = {{-1078, -1072}, {-1074, -1022}, {-1024, -1021}, {1022, 1025}, {-10, 10}};
+    static constexpr int kBands[][2] = {
+        {-1078, -1072}, {-1074, -1022}, {-1024, -1021}, {1022, 1025}, {-10, 10}};
     static constexpr std::uint64_t kDroppedBits[] = {0x400, 0x3FF, 0x401, 0x7FF, 0x000, 0x001};
     const auto& band = kBands[Below(5)];
     std::uint64_t significand = Significand();
@@ -410,10 +424,13 @@ Extended ExtendedOperands::NearInteger() { return WithExponent(kBias + Between(-
 Extended ExtendedOperands::NearHalf() {
     const int integerBits = Between(0, 63);
     const std::uint64_t half = std::uint64_t{1} << (63 - integerBits);
-    const std::uint64_t integerPart = integerBits == 0 ? 0 : (Bits() | Extended::kIntegerBit) & ~LowBits(64 - integerBits);
-    const std::uint64_t significand = (integerPart | half) + static_cast<std::uint64_t>(static_cast<std::int64_t>(Below(3)) - 1);
+    const std::uint64_t integerPart =
+        integerBits == 0 ? 0 : (Bits() | Extended::kIntegerBit) & ~LowBits(64 - integerBits);
+    const std::uint64_t significand =
+        (integerPart | half) + static_cast<std::uint64_t>(static_cast<std::int64_t>(Below(3)) - 1);
     const int exponent = kBias + integerBits - 1;
-    if (significand < Extended::kIntegerBit) return Extended::FromFields(Coin(), static_cast<std::uint16_t>(exponent - 1), kAllOnes);
+    if (significand < Extended::kIntegerBit)
+        return Extended::FromFields(Coin(), static_cast<std::uint16_t>(exponent - 1), kAllOnes);
     return Extended::FromFields(Coin(), static_cast<std::uint16_t>(exponent), significand);
 }
 
@@ -433,15 +450,23 @@ double ExtendedOperands::Double() {
     constexpr std::uint64_t kDoubleQuietBit = std::uint64_t{1} << 51;
     static constexpr Weighted<std::uint64_t> kKinds[] = {
         {30, [](ExtendedOperands& o) { return o.Bits(); }},
-        {30, [](ExtendedOperands& o) { return static_cast<std::uint64_t>(o.Between(1023 - 60, 1023 + 60)) << 52 | (o.Bits() & kFraction); }},
+        {30,
+         [](ExtendedOperands& o) {
+             return static_cast<std::uint64_t>(o.Between(1023 - 60, 1023 + 60)) << 52 |
+                    (o.Bits() & kFraction);
+         }},
         {10, [](ExtendedOperands& o) { return (o.Bits() & kFraction) >> o.Below(52); }},
         {5, [](ExtendedOperands&) { return std::uint64_t{0}; }},
         {5, [](ExtendedOperands&) { return kInfinity; }},
-        {5, [](ExtendedOperands& o) { return kInfinity | kDoubleQuietBit | (o.Bits() & (kDoubleQuietBit - 1)); }},
+        {5,
+         [](ExtendedOperands& o) {
+             return kInfinity | kDoubleQuietBit | (o.Bits() & (kDoubleQuietBit - 1));
+         }},
         {5, [](ExtendedOperands& o) { return kInfinity | (1 + o.Below(kDoubleQuietBit - 1)); }},
         {10,
          [](ExtendedOperands& o) {
-             static constexpr std::uint64_t kBoundaries[] = {1, kFraction, kFraction + 1, kInfinity - 1};
+             static constexpr std::uint64_t kBoundaries[] = {1, kFraction, kFraction + 1,
+                                                             kInfinity - 1};
              return kBoundaries[o.Below(4)];
          }},
     };
@@ -456,7 +481,8 @@ std::uint64_t ExtendedOperands::Unsigned() {
         {15, [](ExtendedOperands& o) { return LowBits(o.Between(1, 64)); }},
         {10,
          [](ExtendedOperands& o) {
-             static constexpr std::uint64_t kBoundaries[] = {0, kAllOnes, Extended::kIntegerBit + 1, kAllOnes - 1};
+             static constexpr std::uint64_t kBoundaries[] = {0, kAllOnes, Extended::kIntegerBit + 1,
+                                                             kAllOnes - 1};
              return kBoundaries[o.Below(4)];
          }},
     };

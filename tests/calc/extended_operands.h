@@ -7,8 +7,8 @@
 // results that overflow, underflow gradually, round up into the normal range
 // or round to zero, and NaNs (quiet, signalling, either sign, payloads that
 // collide) and infinities, and rarely the encodings the x87 format allows
-// but no operation gives (unnormals, pseudo-denormals, pseudo-NaNs). Only integer arithmetic, so every processor draws
-// the same operands from the same seed.
+// but no operation gives (unnormals, pseudo-denormals, pseudo-NaNs). Only integer arithmetic, so
+// every processor draws the same operands from the same seed.
 
 #include <cstddef>
 #include <cstdint>

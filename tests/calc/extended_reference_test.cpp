@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -19,12 +17,12 @@
 #include <mpfr.h>
 
 #include "calc/extended.h"
+#include "calc/extended_cases.h"
 #include "calc/extended_operands.h"
 
 namespace {
 
 constexpr long long kDefaultCases = 100000;
-constexpr int kReportedDifferences = 10;
 constexpr int kPrecision = 64;
 // MPFR writes x = m × 2^e with m in [1/2, 1). The largest finite value,
 // (2 − 2^-63) × 2^16383, has e = 16384; the smallest subnormal, 2^-16445,
@@ -35,10 +33,7 @@ constexpr mpfr_exp_t kSmallestExponent = -16444;
 // have E = 1 in this formula.
 constexpr int kFieldsOffset = Extended::kExponentBias + 63;
 
-long long CaseCount() {
-    const char* text = std::getenv("KALMUR_EXTENDED_REFERENCE_CASES");
-    return text != nullptr ? std::atoll(text) : kDefaultCases;
-}
+long long CaseCount() { return ::CaseCount("KALMUR_EXTENDED_REFERENCE_CASES", kDefaultCases); }
 
 class Mpfr {
 public:
@@ -76,7 +71,8 @@ Extended ToExtended(mpfr_srcptr value) {
     const std::uint64_t significand = mpfr_get_uj(scaled.get(), MPFR_RNDN);
     const long biasedExponent = exponent - kPrecision + kFieldsOffset;
     if (biasedExponent >= 1) {
-        return Extended::FromFields(negative, static_cast<std::uint16_t>(biasedExponent), significand);
+        return Extended::FromFields(negative, static_cast<std::uint16_t>(biasedExponent),
+                                    significand);
     }
     return Extended::FromFields(negative, 0, significand >> (1 - biasedExponent));
 }
@@ -98,27 +94,6 @@ private:
     mpfr_exp_t savedMin_ = 0;
     mpfr_exp_t savedMax_ = 0;
 };
-
-template <typename Check>
-void RunCases(const char* operation, std::uint64_t seed, Check check) {
-    ExtendedOperands operands(seed);
-    const long long cases = CaseCount();
-    long long differences = 0;
-    for (long long i = 0; i < cases; ++i) {
-        const std::string difference = check(operands);
-        if (difference.empty()) continue;
-        if (++differences <= kReportedDifferences) ADD_FAILURE() << operation << ": " << difference;
-    }
-    std::printf("%s: %lld cases, %lld differences\n", operation, cases, differences);
-    EXPECT_EQ(differences, 0) << operation;
-}
-
-// `operands()` describes the case, only once it has failed.
-template <typename Describe>
-std::string CompareBits(Describe operands, Extended software, Extended expected) {
-    if (software.SameBits(expected)) return {};
-    return operands() + " gives " + HexFields(software) + ", MPFR " + HexFields(expected);
-}
 
 // The value itself if it is a finite value MPFR can be given, else another.
 Extended Finite(ExtendedOperands& operands, Extended value) {
@@ -143,47 +118,53 @@ Extended Reference(MpfrBinary operation, Extended a, Extended b) {
 template <typename Pick>
 void RunBinary(const char* operation, std::uint64_t seed, Pick pick, SoftwareBinary software,
                MpfrBinary reference) {
-    RunCases(operation, seed, [&](ExtendedOperands& operands) {
+    RunCases(operation, CaseCount(), seed, [&](ExtendedOperands& operands) {
         const OperandPair drawn = (operands.*pick)();
         const Extended a = Finite(operands, drawn.a), b = Finite(operands, drawn.b);
-        return CompareBits([&] { return HexFields(a) + ", " + HexFields(b); }, software(a, b), Reference(reference, a, b));
+        return CompareFields([&] { return HexFields(a) + ", " + HexFields(b); }, software(a, b),
+                             "MPFR", Reference(reference, a, b));
     });
 }
 
 TEST_F(ExtendedReference, Sum) {
     RunBinary(
-        "a + b", 1, &ExtendedOperands::ForSum, [](Extended a, Extended b) { return a + b; }, mpfr_add);
+        "a + b", 1, &ExtendedOperands::ForSum, [](Extended a, Extended b) { return a + b; },
+        mpfr_add);
 }
 
 TEST_F(ExtendedReference, Difference) {
     RunBinary(
-        "a - b", 2, &ExtendedOperands::ForSum, [](Extended a, Extended b) { return a - b; }, mpfr_sub);
+        "a - b", 2, &ExtendedOperands::ForSum, [](Extended a, Extended b) { return a - b; },
+        mpfr_sub);
 }
 
 TEST_F(ExtendedReference, Product) {
     RunBinary(
-        "a * b", 3, &ExtendedOperands::ForProduct, [](Extended a, Extended b) { return a * b; }, mpfr_mul);
+        "a * b", 3, &ExtendedOperands::ForProduct, [](Extended a, Extended b) { return a * b; },
+        mpfr_mul);
 }
 
 TEST_F(ExtendedReference, Quotient) {
     RunBinary(
-        "a / b", 4, &ExtendedOperands::ForQuotient, [](Extended a, Extended b) { return a / b; }, mpfr_div);
+        "a / b", 4, &ExtendedOperands::ForQuotient, [](Extended a, Extended b) { return a / b; },
+        mpfr_div);
 }
 
 TEST_F(ExtendedReference, RoundedToInteger) {
-    RunCases("RoundedToInteger", 8, [](ExtendedOperands& operands) {
+    RunCases("RoundedToInteger", CaseCount(), 8, [](ExtendedOperands& operands) {
         const Extended value = Finite(operands, operands.ForRounding());
         Mpfr x, result;
         SetFromExtended(x.get(), value);
         mpfr_rint(result.get(), x.get(), MPFR_RNDN);  // ties to even
-        return CompareBits([&] { return HexFields(value); }, value.RoundedToInteger(), ToExtended(result.get()));
+        return CompareFields([&] { return HexFields(value); }, value.RoundedToInteger(), "MPFR",
+                             ToExtended(result.get()));
     });
 }
 
 // mpfr_get_d rounds once to a double, subnormal or not, and beyond its
 // range to ±∞; the double's bits are compared.
 TEST_F(ExtendedReference, ToDouble) {
-    RunCases("ToDouble", 5, [](ExtendedOperands& operands) -> std::string {
+    RunCases("ToDouble", CaseCount(), 5, [](ExtendedOperands& operands) -> std::string {
         const Extended value = Finite(operands, operands.ForToDouble());
         Mpfr x;
         SetFromExtended(x.get(), value);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -135,7 +136,7 @@ long double HardwareFromDouble(double value) { return value; }
 
 TEST_F(ExtendedDifferential, FromDouble) {
     RunCases("Extended(double)", CaseCount(), 6, [&](ExtendedOperands& operands) {
-        const double value = operands.Double();
+        const double value = std::bit_cast<double>(operands.DoubleBits());
         return CompareBits([&] { return HexBits(value); }, Extended(value), HardwareFromDouble(value));
     });
 }

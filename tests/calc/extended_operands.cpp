@@ -86,8 +86,9 @@ std::uint64_t ExtendedOperands::Significand() {
         {8,
          [](ExtendedOperands& o) {
              std::uint64_t sparse = Extended::kIntegerBit;
-             for (int bit = o.Between(1, 3); bit > 0; --bit)
+             for (int bit = o.Between(1, 3); bit > 0; --bit) {
                  sparse |= std::uint64_t{1} << o.Below(63);
+             }
              return sparse;
          }},
         // Runs of ones at the bottom or at the top: carries a long way.
@@ -109,7 +110,8 @@ std::uint16_t ExtendedOperands::Exponent() {
 }
 
 Extended ExtendedOperands::WithExponent(int biasedExponent) {
-    return Placed(Coin(), biasedExponent, Significand());
+    const bool negative = Coin();
+    return Placed(negative, biasedExponent, Significand());
 }
 
 Extended ExtendedOperands::Finite() {
@@ -117,7 +119,9 @@ Extended ExtendedOperands::Finite() {
         {85, [](ExtendedOperands& o) { return o.WithExponent(o.Exponent()); }},
         {8,
          [](ExtendedOperands& o) {
-             return Extended::FromFields(o.Coin(), 0, o.Significand() >> o.Between(1, 63));
+             const bool negative = o.Coin();
+             const std::uint64_t significand = o.Significand();
+             return Extended::FromFields(negative, 0, significand >> o.Between(1, 63));
          }},
         {4, [](ExtendedOperands& o) { return Extended::FromFields(o.Coin(), 0, 0); }},
         {3,
@@ -169,11 +173,13 @@ Extended ExtendedOperands::Noncanonical() {
         {40,
          [](ExtendedOperands& o) {
              const std::uint64_t significand = o.Coin() ? o.Bits() >> 1 : 0;
-             return Extended::FromFields(o.Coin(), o.Exponent(), significand);
+             const bool negative = o.Coin();
+             return Extended::FromFields(negative, o.Exponent(), significand);
          }},
         {30,
          [](ExtendedOperands& o) {
-             return Extended::FromFields(o.Coin(), 0, Extended::kIntegerBit | o.Bits());
+             const bool negative = o.Coin();
+             return Extended::FromFields(negative, 0, Extended::kIntegerBit | o.Bits());
          }},
         {30,
          [](ExtendedOperands& o) {
@@ -334,7 +340,8 @@ OperandPair ExtendedOperands::QuotientAtExponent() {
 OperandPair ExtendedOperands::QuotientNearTie() {
     const int zeros = Coin() ? 0 : Between(1, 61);  // d × 2^zeros fits in 64 bits
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const std::int64_t d = (Coin() ? 1 : -1) * static_cast<std::int64_t>(1 + Below(3));
+        const std::int64_t sign = Coin() ? 1 : -1;
+        const std::int64_t d = sign * static_cast<std::int64_t>(1 + Below(3));
         const std::uint64_t u = (Bits() | 1) & LowBits(64 - zeros);
         const std::uint64_t t = u << zeros;
         const std::uint64_t solved =
@@ -405,7 +412,8 @@ Extended ExtendedOperands::ToDoubleEdge() {
     const auto& band = kBands[Below(5)];
     std::uint64_t significand = Significand();
     if (Coin()) significand = (significand & ~LowBits(11)) | kDroppedBits[Below(6)];
-    return Placed(Coin(), kBias + Between(band[0], band[1]), significand);
+    const bool negative = Coin();
+    return Placed(negative, kBias + Between(band[0], band[1]), significand);
 }
 
 Extended ExtendedOperands::ForToDouble() {
@@ -429,8 +437,9 @@ Extended ExtendedOperands::NearHalf() {
     const std::uint64_t significand =
         (integerPart | half) + static_cast<std::uint64_t>(static_cast<std::int64_t>(Below(3)) - 1);
     const int exponent = kBias + integerBits - 1;
-    if (significand < Extended::kIntegerBit)
+    if (significand < Extended::kIntegerBit) {  // 1/2 − 2^-65
         return Extended::FromFields(Coin(), static_cast<std::uint16_t>(exponent - 1), kAllOnes);
+    }
     return Extended::FromFields(Coin(), static_cast<std::uint16_t>(exponent), significand);
 }
 
@@ -443,7 +452,7 @@ Extended ExtendedOperands::ForRounding() {
     return Draw(kKinds);
 }
 
-double ExtendedOperands::Double() {
+std::uint64_t ExtendedOperands::DoubleBits() {
     constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
     constexpr std::uint64_t kFraction = LowBits(52);
     constexpr std::uint64_t kInfinity = std::uint64_t{0x7FF} << 52;
@@ -452,10 +461,15 @@ double ExtendedOperands::Double() {
         {30, [](ExtendedOperands& o) { return o.Bits(); }},
         {30,
          [](ExtendedOperands& o) {
-             return static_cast<std::uint64_t>(o.Between(1023 - 60, 1023 + 60)) << 52 |
-                    (o.Bits() & kFraction);
+             const std::uint64_t exponent =
+                 static_cast<std::uint64_t>(o.Between(1023 - 60, 1023 + 60));
+             return exponent << 52 | (o.Bits() & kFraction);
          }},
-        {10, [](ExtendedOperands& o) { return (o.Bits() & kFraction) >> o.Below(52); }},
+        {10,
+         [](ExtendedOperands& o) {
+             const std::uint64_t fraction = o.Bits() & kFraction;
+             return fraction >> o.Below(52);
+         }},
         {5, [](ExtendedOperands&) { return std::uint64_t{0}; }},
         {5, [](ExtendedOperands&) { return kInfinity; }},
         {5,
@@ -471,12 +485,16 @@ double ExtendedOperands::Double() {
          }},
     };
     const std::uint64_t sign = Coin() ? kSign : 0;
-    return std::bit_cast<double>(sign | (Draw(kKinds) & ~kSign));
+    return sign | (Draw(kKinds) & ~kSign);
 }
 
 std::uint64_t ExtendedOperands::Unsigned() {
     static constexpr Weighted<std::uint64_t> kKinds[] = {
-        {60, [](ExtendedOperands& o) { return o.Bits() >> o.Below(64); }},
+        {60,
+         [](ExtendedOperands& o) {
+             const std::uint64_t bits = o.Bits();
+             return bits >> o.Below(64);
+         }},
         {15, [](ExtendedOperands& o) { return std::uint64_t{1} << o.Below(64); }},
         {15, [](ExtendedOperands& o) { return LowBits(o.Between(1, 64)); }},
         {10,

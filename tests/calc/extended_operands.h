@@ -7,8 +7,9 @@
 // results that overflow, underflow gradually, round up into the normal range
 // or round to zero, and NaNs (quiet, signalling, either sign, payloads that
 // collide) and infinities, and rarely the encodings the x87 format allows
-// but no operation gives (unnormals, pseudo-denormals, pseudo-NaNs). Only integer arithmetic, so
-// every processor draws the same operands from the same seed.
+// but no operation gives (unnormals, pseudo-denormals, pseudo-NaNs). Only
+// integer arithmetic, one draw per statement (so the compiler cannot
+// reorder them): every processor draws the same operands from a seed.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,8 +32,10 @@ public:
     OperandPair ForQuotient();  // a ÷ b
     Extended ForToDouble();     // near the double's rounding points and range
     Extended ForRounding();     // near integers and halves
-    double Double();            // any double: subnormal, ∞, quiet or signalling NaN
-    std::uint64_t Unsigned();   // every bit length, 2^k and 2^k − 1
+    // Any double's bits: subnormal, ∞, quiet or signalling NaN. Bits, as a
+    // double returned on i386 passes through the x87, which quiets NaNs.
+    std::uint64_t DoubleBits();
+    std::uint64_t Unsigned();  // every bit length, 2^k and 2^k − 1
 
     // Any operand, NaN, ∞ and non-canonical encodings included; a finite one.
     Extended Any();

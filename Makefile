@@ -107,6 +107,7 @@ bench: windows
 	cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALMUR_BUILD_BENCH=ON -DKALMUR_BUILD_TESTS=OFF \
 	  -S . -B $(BENCH_DIR)
 	cmake --build $(BENCH_DIR)
+	$(BENCH_DIR)/bench/chain_bench
 	$(BENCH_DIR)/bench/calculation_bench
 	/usr/bin/python3 bench/startup_bench.py $(BENCH_DIR)
 	/usr/bin/python3 bench/win32/startup_bench.py $(BENCH_DIR) $(WINDOWS_DIR)

@@ -1,7 +1,6 @@
 #include "calc/number_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -59,15 +58,20 @@ std::string DecimalDigits(Integer128 n, int width) {
 
 // Below 10^13: the magnitude times 10^6, rounded to an integer with ties to
 // even, split into integer part and six decimals.
-std::string SixDecimals(double magnitude) {
+// The digits are written from the last one back into a buffer: this is
+// the line nearly every calculation shows.
+std::string SixDecimals(double magnitude, bool negative) {
     const Extended scaled = Extended(magnitude) * PowerOfTen(kDecimals);
-    const std::uint64_t units = IntegerBits(scaled.RoundedToInteger()).low;
-    constexpr std::uint64_t kUnitsPerOne = 1'000'000;
+    std::uint64_t units = IntegerBits(scaled.RoundedToInteger()).low;  // below 10^19 + 1
     char text[32];
-    char* end = std::to_chars(text, text + sizeof text, units / kUnitsPerOne).ptr;
-    *end++ = '.';
-    const std::string decimals = DecimalDigits({0, units % kUnitsPerOne}, kDecimals);
-    return std::string(text, end) + decimals;
+    char* start = text + sizeof text;
+    for (int written = 0; written < kDecimals + 1 || units != 0; ++written) {
+        if (written == kDecimals) *--start = '.';
+        *--start = static_cast<char>('0' + units % 10);
+        units /= 10;
+    }
+    if (negative) *--start = '-';
+    return std::string(start, text + sizeof text);
 }
 
 // First estimate of the number of integer digits, from the binary exponent b
@@ -132,7 +136,6 @@ std::string NumberText(double value) {
     if (std::isinf(value)) return negative ? "-INF" : "+INF";
     if (std::isnan(value)) return negative ? "-NAN" : "+NAN";
     const double magnitude = std::fabs(value);
-    const std::string sign = negative ? "-" : "";
-    if (magnitude < kLargeMagnitude) return sign + SixDecimals(magnitude);
-    return sign + LargeMagnitudeText(magnitude);
+    if (magnitude < kLargeMagnitude) return SixDecimals(magnitude, negative);
+    return (negative ? "-" : "") + LargeMagnitudeText(magnitude);
 }

@@ -27,15 +27,13 @@ Extended ScaledSignificand(const DecimalText& number) {
 // 2^1024 the value is cut toward zero, so it never becomes infinity, and
 // below 2^-1074 it is zero.
 double ToDouble(Extended magnitude) {
-    static const Extended kTruncatedFrom(0x1p1023), kSmallestSubnormal(0x1p-1074);
-    static const Extended kInfiniteFrom = kTruncatedFrom * Extended(2.0);  // 2^1024
-    if (magnitude >= kInfiniteFrom) return kInfinity;
-    if (magnitude >= kTruncatedFrom) {
-        const double rounded = magnitude.ToDouble();
-        return Extended(rounded) > magnitude ? std::nextafter(rounded, 0.0) : rounded;
-    }
-    if (magnitude < kSmallestSubnormal) return 0.0;
-    return magnitude.ToDouble();
+    if (magnitude.IsZero()) return 0.0;
+    const int exponent = magnitude.BinaryExponent();
+    if (exponent >= 1024) return kInfinity;
+    if (exponent < -1074) return 0.0;
+    const double rounded = magnitude.ToDouble();
+    if (exponent == 1023 && Extended(rounded) > magnitude) return std::nextafter(rounded, 0.0);
+    return rounded;
 }
 
 double MagnitudeOf(const DecimalText& number) {

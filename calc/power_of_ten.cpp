@@ -5,7 +5,7 @@
 namespace {
 
 // 10^0 .. 10^7: exact.
-const std::array<Extended, 8> kSmallPowers{
+constexpr std::array<Extended, 8> kSmallPowers{
     Extended::FromUnsigned(1),      Extended::FromUnsigned(10),      Extended::FromUnsigned(100),
     Extended::FromUnsigned(1000),   Extended::FromUnsigned(10000),   Extended::FromUnsigned(100000),
     Extended::FromUnsigned(1000000), Extended::FromUnsigned(10000000)};
@@ -34,9 +34,8 @@ Extended PowerOfTen(unsigned n) {
     if (n > kMaxDecimalExponent) return Extended::Infinity();
     Extended power = kSmallPowers[n % kSmallPowers.size()];
     unsigned selector = n >> kSmallPowerBits;
-    for (const Extended& factor : kLargePowers) {
-        if (selector & 1u) power = power * factor;
-        selector >>= 1;
+    for (auto factor = kLargePowers.begin(); selector != 0; ++factor, selector >>= 1) {
+        if (selector & 1u) power = power * *factor;
     }
     return power;
 }

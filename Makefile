@@ -11,13 +11,16 @@ FUZZ_SECONDS ?= 60
 # Entry pairs through both builds: in make test, and in make differential.
 TEST_PAIRS         ?= 1000000
 DIFFERENTIAL_PAIRS ?= 10000000
+# Cases per operation of the 64-bit-significand type against the x87 unit
+# in make differential-extended (make test runs 10^6).
+EXTENDED_CASES     ?= 100000000
 CONFIGURE    := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMUR_BUILD_GUI=ON
 CTEST        := ctest --output-on-failure --no-tests=error -j2
 # The Windows program, cross-built with MinGW-w64; its tests run under Wine.
 CONFIGURE_WINDOWS := cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake
 
-.PHONY: all build run test test-plain test-sanitize test-windows test-differential test-arm64 windows differential differential-tools package check-package bench fuzz clean
+.PHONY: all build run test test-plain test-sanitize test-windows test-differential test-arm64 windows differential differential-tools differential-extended package check-package bench fuzz clean
 
 all: build
 
@@ -69,6 +72,14 @@ differential-tools:
 	cmake --build $(BUILD_DIR) --target result_lines
 	$(CONFIGURE_WINDOWS) -S . -B $(WINDOWS_DIR)
 	cmake --build $(WINDOWS_DIR) --target result_lines
+
+# The calculation's own 64-bit-significand arithmetic against the x87 unit,
+# bit for bit, over $(EXTENDED_CASES) random and edge cases per operation.
+differential-extended:
+	scripts/install-deps build test
+	$(CONFIGURE) -S . -B $(BUILD_DIR)
+	cmake --build $(BUILD_DIR) --target extended_differential_tests
+	KALMUR_EXTENDED_CASES=$(EXTENDED_CASES) $(BUILD_DIR)/tests/calc/extended_differential_tests
 
 # The Debian package, built from debian/ by dpkg-buildpackage in a copy of
 # the checkout under $(PACKAGE_DIR) (its tests run unless

@@ -6,12 +6,16 @@ FUZZ_DIR     ?= build-fuzz
 BENCH_DIR    ?= build-bench
 PACKAGE_DIR  ?= build-package
 WINDOWS_DIR  ?= build-windows
+ARM64_DIR    ?= build-arm64
 CROSS_DIR    ?= build-cross
 WASM_DIR     ?= build-wasm
 FUZZ_SECONDS ?= 60
 # Entry pairs through both builds: in make test, and in make differential.
 TEST_PAIRS         ?= 1000000
 DIFFERENTIAL_PAIRS ?= 10000000
+# Cases per operation of the 64-bit-significand type against the x87 unit
+# in make differential-extended (make test runs 10^6).
+EXTENDED_CASES     ?= 100000000
 CONFIGURE    := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMUR_BUILD_GUI=ON
 CTEST        := ctest --output-on-failure --no-tests=error -j2
 # The Windows program, cross-built with MinGW-w64; its tests run under Wine.
@@ -31,7 +35,7 @@ QEMU_ppc64el := qemu-ppc64le
 QEMU_s390x   := qemu-s390x
 QEMU_riscv64 := qemu-riscv64
 
-.PHONY: all build run test test-plain test-sanitize test-windows test-differential test-cross test-wasm windows differential differential-tools result-lines package check-package bench fuzz clean
+.PHONY: all build run test test-plain test-sanitize test-windows test-differential test-arm64 test-cross test-wasm windows differential differential-tools differential-extended result-lines package check-package bench fuzz clean
 
 all: build
 
@@ -43,7 +47,7 @@ build:
 run: build
 	$(BUILD_DIR)/app/kalmur
 
-test: test-plain test-sanitize test-windows test-differential test-cross test-wasm
+test: test-plain test-sanitize test-windows test-differential test-arm64 test-cross test-wasm
 
 test-plain:
 	scripts/install-deps build run test package
@@ -81,6 +85,14 @@ differential-tools: result-lines
 	scripts/install-deps windows
 	$(CONFIGURE_WINDOWS) -S . -B $(WINDOWS_DIR)
 	cmake --build $(WINDOWS_DIR) --target result_lines
+
+# The calculation's own 64-bit-significand arithmetic against the x87 unit,
+# bit for bit, over $(EXTENDED_CASES) random and edge cases per operation.
+differential-extended:
+	scripts/install-deps build test
+	$(CONFIGURE) -S . -B $(BUILD_DIR)
+	cmake --build $(BUILD_DIR) --target extended_differential_tests
+	KALMUR_EXTENDED_CASES=$(EXTENDED_CASES) $(BUILD_DIR)/tests/calc/extended_differential_tests
 
 # This machine's result_lines: the reference of every differential run.
 REFERENCE_RESULT_LINES := $(BUILD_DIR)/tools/result_lines/result_lines
@@ -125,6 +137,13 @@ package:
 	packaging/build-package $(PACKAGE_DIR)
 	cp $(PACKAGE_DIR)/kalmur_*_amd64.deb .
 
+# The arm64 package, cross-built by dpkg-buildpackage -a arm64 (the binary
+# package alone, no tests) in $(ARM64_DIR), and its program run under
+# qemu-user through its window with arm64's own libraries.
+test-arm64:
+	scripts/install-deps test arm64
+	tests/packaging/cross_package_test.sh . $(ARM64_DIR) arm64
+
 # The package built twice and compared byte for byte, then its autopkgtest
 # run against the first build on this machine.
 check-package:
@@ -142,7 +161,7 @@ bench: windows
 	  -S . -B $(BENCH_DIR)
 	cmake --build $(BENCH_DIR)
 	$(BENCH_DIR)/bench/chain_bench
-	$(BENCH_DIR)/bench/calculation_bench
+	$(BENCH_DIR)/bench/exponential_bench
 	/usr/bin/python3 bench/startup_bench.py $(BENCH_DIR)
 	/usr/bin/python3 bench/win32/startup_bench.py $(BENCH_DIR) $(WINDOWS_DIR)
 
@@ -155,4 +174,4 @@ fuzz:
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(WINDOWS_DIR) $(PACKAGE_DIR) \
-	  $(CROSS_DIR) $(WASM_DIR)
+	  $(ARM64_DIR) $(CROSS_DIR) $(WASM_DIR)

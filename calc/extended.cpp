@@ -121,6 +121,16 @@ bool NaNOperand(Extended a, Extended b, Extended& result) {
     return true;
 }
 
+// Both finite, non-zero and normal: the common case, which needs none of
+// the checks for zeros, infinities, NaNs and subnormals.
+bool BothNormal(Extended a, Extended b) {
+    constexpr std::uint16_t kLargestNormal = Extended::kSpecialExponent - 1;
+    const auto normal = [](Extended x) {
+        return x.BiasedExponent() - 1u < kLargestNormal && (x.Significand() & Extended::kIntegerBit);
+    };
+    return normal(a) && normal(b);
+}
+
 // Magnitudes: |a| against |b| for finite non-zero unpacked values.
 bool MagnitudeBelow(const Unpacked& a, const Unpacked& b) {
     return a.exponent != b.exponent ? a.exponent < b.exponent : a.significand < b.significand;
@@ -225,7 +235,10 @@ Extended Extended::RoundedToInteger() const {
     return FromFields(negative_, magnitude.BiasedExponent(), magnitude.Significand());
 }
 
-Extended operator+(Extended a, Extended b) {
+namespace {
+
+// a + b where either is zero, infinite, a NaN or subnormal.
+Extended SumWithSpecial(Extended a, Extended b) {
     Extended result;
     if (NaNOperand(a, b, result)) return result;
     if (a.IsInfinite() || b.IsInfinite()) {
@@ -241,12 +254,51 @@ Extended operator+(Extended a, Extended b) {
     return MagnitudeBelow(x, y) ? FiniteSum(y, x) : FiniteSum(x, y);
 }
 
+}  // namespace
+
+Extended operator+(Extended a, Extended b) {
+    if (!BothNormal(a, b)) return SumWithSpecial(a, b);
+    const Unpacked x = Unpack(a), y = Unpack(b);
+    return MagnitudeBelow(x, y) ? FiniteSum(y, x) : FiniteSum(x, y);
+}
+
 Extended operator-(Extended a, Extended b) {
     // A NaN subtrahend keeps its own sign, as the x87 gives it back unchanged.
     return a + (b.IsNaN() ? b : b.Negated());
 }
 
-Extended operator*(Extended a, Extended b) {
+namespace {
+
+// The significands' product, rounded: both operands finite and non-zero.
+Extended FiniteProduct(const Unpacked& x, const Unpacked& y) {
+    const WideProduct product = MultiplyWide(x.significand, y.significand);
+    // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128).
+    const bool topBit = (product.high & Extended::kIntegerBit) != 0;
+    const Wide wide = topBit ? Wide{product.high, product.low}
+                             : ShiftLeft({product.high, product.low}, 1);
+    return Pack(x.negative != y.negative, x.exponent + y.exponent + (topBit ? 1 : 0), wide);
+}
+
+// The significands' quotient, rounded: both operands finite and non-zero.
+// One 128-by-64-bit division gives the kept 64 bits; the remainder against
+// half the divisor tells how the rest compares with one half.
+Extended FiniteQuotient(const Unpacked& x, const Unpacked& y) {
+    // The dividend is scaled so that the quotient has its top bit set.
+    const bool scaledDown = x.significand >= y.significand;
+    const std::uint64_t high = scaledDown ? x.significand >> 1 : x.significand;
+    const std::uint64_t low = scaledDown ? x.significand << 63 : 0;
+    const WideDivision division = DivideWide(high, low, y.significand);
+    const std::uint64_t remainder = division.remainder, rest = y.significand - remainder;
+    constexpr std::uint64_t kHalf = 0x8000000000000000u, kQuarter = kHalf >> 1;
+    const std::uint64_t fraction = remainder == 0 ? 0
+                                 : remainder == rest ? kHalf
+                                 : remainder > rest ? kHalf | kQuarter
+                                                    : kQuarter;
+    return Pack(x.negative != y.negative, x.exponent - y.exponent - (scaledDown ? 0 : 1),
+                {division.quotient, fraction});
+}
+
+Extended ProductWithSpecial(Extended a, Extended b) {
     Extended result;
     if (NaNOperand(a, b, result)) return result;
     const bool negative = a.Negative() != b.Negative();
@@ -254,16 +306,10 @@ Extended operator*(Extended a, Extended b) {
         return a.IsZero() || b.IsZero() ? Indefinite() : Extended::Infinity(negative);
     }
     if (a.IsZero() || b.IsZero()) return Extended::FromFields(negative, 0, 0);
-    const Unpacked x = Unpack(a), y = Unpack(b);
-    const WideProduct product = MultiplyWide(x.significand, y.significand);
-    // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128).
-    const bool topBit = (product.high & Extended::kIntegerBit) != 0;
-    const Wide wide = topBit ? Wide{product.high, product.low}
-                             : ShiftLeft({product.high, product.low}, 1);
-    return Pack(negative, x.exponent + y.exponent + (topBit ? 1 : 0), wide);
+    return FiniteProduct(Unpack(a), Unpack(b));
 }
 
-Extended operator/(Extended a, Extended b) {
+Extended QuotientWithSpecial(Extended a, Extended b) {
     Extended result;
     if (NaNOperand(a, b, result)) return result;
     const bool negative = a.Negative() != b.Negative();
@@ -271,29 +317,20 @@ Extended operator/(Extended a, Extended b) {
     if (b.IsInfinite()) return Extended::FromFields(negative, 0, 0);
     if (b.IsZero()) return a.IsZero() ? Indefinite() : Extended::Infinity(negative);
     if (a.IsZero()) return Extended::FromFields(negative, 0, 0);
-    const Unpacked x = Unpack(a), y = Unpack(b);
-    // The dividend is scaled so that the quotient has its top bit set.
-    const bool scaledDown = x.significand >= y.significand;
-    const std::uint64_t high = scaledDown ? x.significand >> 1 : x.significand;
-    const std::uint64_t low = scaledDown ? x.significand << 63 : 0;
-    const WideDivision first = DivideWide(high, low, y.significand);
-    const WideDivision second = DivideWide(first.remainder, 0, y.significand);
-    const Wide quotient = {first.quotient, second.quotient | (second.remainder != 0)};
-    return Pack(negative, x.exponent - y.exponent - (scaledDown ? 0 : 1), quotient);
-}
-
-namespace {
-
-// Both finite, non-zero and normal: then the fields order like the values.
-bool BothNormal(Extended a, Extended b) {
-    constexpr std::uint16_t kLargestNormal = Extended::kSpecialExponent - 1;
-    const auto normal = [](Extended x) {
-        return x.BiasedExponent() - 1u < kLargestNormal && (x.Significand() & Extended::kIntegerBit);
-    };
-    return normal(a) && normal(b);
+    return FiniteQuotient(Unpack(a), Unpack(b));
 }
 
 }  // namespace
+
+Extended operator*(Extended a, Extended b) {
+    if (!BothNormal(a, b)) return ProductWithSpecial(a, b);
+    return FiniteProduct(Unpack(a), Unpack(b));
+}
+
+Extended operator/(Extended a, Extended b) {
+    if (!BothNormal(a, b)) return QuotientWithSpecial(a, b);
+    return FiniteQuotient(Unpack(a), Unpack(b));
+}
 
 bool operator==(Extended a, Extended b) {
     if (BothNormal(a, b)) return a.SameBits(b);

@@ -11,7 +11,8 @@
 //   (Extended(0.5) + Extended(0x1p-64)).ToDouble() -> 0.5
 //
 // NaNs follow the x87 rules: an operation on a NaN gives that NaN, quieted
-// (of two NaNs, the one with the larger significand); an invalid operation
+// (of two NaNs, the one with the larger significand, and of two with the
+// same significand the positive one); an invalid operation
 // (∞ − ∞, 0 × ∞, 0 ÷ 0, ∞ ÷ ∞) gives the "indefinite" NaN, sign set,
 // significand 0xC000000000000000. Division of a non-zero finite value by
 // zero gives infinity with the quotient's sign. The caller tests for the

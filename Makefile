@@ -24,7 +24,6 @@ CONFIGURE_WINDOWS := cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
 # The calculation and the layer's core without the window, for other
 # processors and for WebAssembly: only their suites and result_lines.
 CONFIGURE_GUILESS := cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALMUR_BUILD_GUI=OFF
-GUILESS_TARGETS   := platform_core_tests calc_tests result_lines
 # Debian's other processors, by toolchain file (cmake/toolchains/), and the
 # qemu-user program that runs each one's programs.
 CROSS_ARCHITECTURES := aarch64 armhf i686 ppc64el s390x riscv64
@@ -108,7 +107,7 @@ test-cross: result-lines
 	for arch in $(CROSS_ARCHITECTURES); do \
 	  $(CONFIGURE_GUILESS) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/$$arch.cmake \
 	    -S . -B $(CROSS_DIR)/$$arch && \
-	  cmake --build $(CROSS_DIR)/$$arch --parallel 2 --target $(GUILESS_TARGETS) && \
+	  cmake --build $(CROSS_DIR)/$$arch --parallel 2 && \
 	  $(CTEST) --test-dir $(CROSS_DIR)/$$arch || exit 1; \
 	done
 	tools/differential/run-differential $(REFERENCE_RESULT_LINES) $(TEST_PAIRS) 7 \
@@ -121,7 +120,7 @@ test-wasm: export NODE_PATH := /usr/share/nodejs
 test-wasm: result-lines
 	scripts/install-deps wasm
 	emcmake $(CONFIGURE_GUILESS) -S . -B $(WASM_DIR)
-	cmake --build $(WASM_DIR) --parallel 2 --target $(GUILESS_TARGETS)
+	cmake --build $(WASM_DIR) --parallel 2
 	$(CTEST) --test-dir $(WASM_DIR)
 	tools/differential/run-differential $(REFERENCE_RESULT_LINES) $(TEST_PAIRS) 7 \
 	  -- node $(WASM_DIR)/tools/result_lines/result_lines.js

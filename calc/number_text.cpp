@@ -50,7 +50,7 @@ std::string SixDecimals(double magnitude) {
 // one off either way; the caller corrects it.
 int EstimatedIntegerDigits(double magnitude) {
     const int b = std::ilogb(magnitude);
-    const int f = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 45) & 0x7F);
+    const int f = static_cast<int>((__builtin_bit_cast(std::uint64_t, magnitude) >> 45) & 0x7F);
     const int numerator = 19728 * b + 154 * f;  // positive: b >= 43 here
     return (numerator + 65535) / 65536;
 }

@@ -1,0 +1,24 @@
+// The calculator's page in Debian's Chromium and Firefox ESR:
+//   node run.mjs SITE_DIR
+// Each browser is started once for all suites; each case opens a fresh page.
+import { after, before, describe } from 'node:test';
+
+import { BROWSERS, launch } from './harness/browsers.mjs';
+import { startSiteServer } from './harness/site_server.mjs';
+import * as calculation from './cases/calculation.mjs';
+
+const SUITES = [calculation];
+
+const site = process.argv[2];
+if (!site) throw new Error('usage: node run.mjs SITE_DIR');
+const server = await startSiteServer(site);
+after(() => server.stop());
+
+for (const browser of BROWSERS) {
+  describe(browser.name, () => {
+    const context = { site, url: server.url, browser: null, browserInfo: browser, startServer: startSiteServer };
+    before(async () => { context.browser = await launch(browser); });
+    after(() => context.browser?.close());
+    for (const suite of SUITES) suite.register(context);
+  });
+}

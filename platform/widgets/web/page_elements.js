@@ -13,6 +13,12 @@ mergeInto(LibraryManager.library, {
         var form = document.createElement('main');
         form.className = 'kalmur-form';
         form.hidden = true;
+        // The caption, where a window's title bar would say it to a
+        // screen reader; the browser's frame shows it to the eye.
+        var caption = document.createElement('h1');
+        caption.className = 'kalmur-caption';
+        form.append(caption);
+        KalmurKeyboard.watchForm(form);
         document.body.append(form);
         KalmurNews.region();
         return form;
@@ -140,7 +146,7 @@ mergeInto(LibraryManager.library, {
       element.value = value;
     } else if (element.tagName == 'MAIN') {
       document.title = value;
-      element.setAttribute('aria-label', value);
+      element.querySelector('.kalmur-caption').textContent = value;
     } else {
       element.textContent = value;
     }

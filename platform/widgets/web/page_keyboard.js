@@ -41,8 +41,27 @@ mergeInto(LibraryManager.library, {
 
     arrowSteps: { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 },
 
+    // Tab from the last control returns to the first, Shift+Tab from the
+    // first goes to the last, as in the desktop's window; elsewhere the
+    // page's own Tab follows the same order. (F6 or Ctrl+L still reach the
+    // browser's address bar.)
+    watchForm: function (form) {
+      form.addEventListener('keydown', function (event) {
+        if (event.key != 'Tab' || event.ctrlKey || event.altKey || event.metaKey) return;
+        var order = KalmurKeyboard.order(form);
+        var end = event.shiftKey ? order[0] : order[order.length - 1];
+        if (event.target != end) return;
+        event.preventDefault();
+        KalmurKeyboard.moveFocus(event.target, event.shiftKey ? -1 : 1);
+      });
+    },
+
+    order: function (form) {
+      return Array.from(form.querySelectorAll('input, button'));
+    },
+
     moveFocus: function (from, step) {
-      var order = Array.from(from.parentElement.querySelectorAll('input, button'));
+      var order = KalmurKeyboard.order(from.parentElement);
       var next = order[(order.indexOf(from) + step + order.length) % order.length];
       next.focus();
     },

@@ -8,6 +8,10 @@
 export const CONTROL_ORDER = ['Label1', 'Label2', 'Label3', 'Label5', 'Label6', 'Label4',
                               'Edit1', 'Edit2', 'Button2', 'Button1'];
 
+// The controls' elements in the window's client area (its caption heading
+// aside), in the page's order.
+export const CONTROLS = 'main > :is(div, input, button)';
+
 const DIALOG = 'dialog[open]';
 
 export class Calculator {
@@ -117,15 +121,15 @@ export class Calculator {
   }
 
   controlText(name) {
-    return this.page.evaluate((index) => {
-      const element = document.querySelectorAll('main > *')[index];
+    return this.page.evaluate((controls, index) => {
+      const element = document.querySelectorAll(controls)[index];
       return element.tagName === 'INPUT' ? element.value : element.textContent;
-    }, CONTROL_ORDER.indexOf(name));
+    }, CONTROLS, CONTROL_ORDER.indexOf(name));
   }
 
   // Every control's box in the page, by name.
   async boxes() {
-    const rects = await this.page.$$eval('main > *', (elements) => elements.map((e) => {
+    const rects = await this.page.$$eval(CONTROLS, (elements) => elements.map((e) => {
       const r = e.getBoundingClientRect();
       return { left: r.left, top: r.top, width: r.width, height: r.height };
     }));
@@ -134,10 +138,10 @@ export class Calculator {
 
   // The name of the control with the focus, or the focused element's tag.
   focusedControl() {
-    return this.page.evaluate((order) => {
-      const index = Array.from(document.querySelectorAll('main > *')).indexOf(document.activeElement);
+    return this.page.evaluate((controls, order) => {
+      const index = Array.from(document.querySelectorAll(controls)).indexOf(document.activeElement);
       return index >= 0 ? order[index] : document.activeElement?.tagName;
-    }, CONTROL_ORDER);
+    }, CONTROLS, CONTROL_ORDER);
   }
 
   async press(key, modifier) {

@@ -68,14 +68,21 @@ mergeInto(LibraryManager.library, {
     // where that rounding is lost in the scaling (and which no browser
     // caps), and scaled down.
     lineHeight: function (face, pixels, bold, italic) {
+      var font = KalmurPage.cssFont(face, pixels, bold, italic);
+      var known = KalmurPage.lineHeights[font];
+      if (known) return known;
       var canvas = KalmurPage.canvas || (KalmurPage.canvas = document.createElement('canvas'));
       var context = canvas.getContext('2d');
       var measured = 1024;
       context.font = KalmurPage.cssFont(face, measured, bold, italic);
       var metrics = context.measureText('0');
       var whole = function (extent) { return Math.ceil(extent * pixels / measured - 0.01); };
-      return whole(metrics.fontBoundingBoxAscent) + whole(metrics.fontBoundingBoxDescent);
+      return KalmurPage.lineHeights[font] =
+          whole(metrics.fontBoundingBoxAscent) + whole(metrics.fontBoundingBoxDescent);
     },
+    // By the font's CSS: the window's fonts are set many times over while
+    // its definition is read.
+    lineHeights: {},
 
     // Measured as a label draws it: one line, tabs expanded, nothing wrapped.
     textWidth: function (font, text) {

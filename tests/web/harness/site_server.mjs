@@ -1,6 +1,6 @@
 // The site served over HTTP on 127.0.0.1, as a static host serves it, on a
 // port of its own; stopping it closes every connection, so that the page
-// can be seen working without it.
+// can be seen working without it. It notes the path of every file it sends.
 import { createReadStream } from 'node:fs';
 import { stat } from 'node:fs/promises';
 import http from 'node:http';
@@ -28,8 +28,10 @@ async function fileFor(site, url) {
 
 export async function startSiteServer(site, port = 0) {
   const root = path.resolve(site);
+  const sent = [];
   const server = http.createServer(async (request, response) => {
     const file = await fileFor(root, request.url);
+    if (file) sent.push(path.relative(root, file));
     if (!file) {
       response.writeHead(404).end();
       return;
@@ -43,6 +45,7 @@ export async function startSiteServer(site, port = 0) {
   await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    sent,
     stop: () => new Promise((resolve) => {
       server.close(resolve);
       server.closeAllConnections();

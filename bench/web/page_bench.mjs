@@ -3,6 +3,8 @@
 // navigation starts, against a bare page with the same ten controls and no
 // program, in one headless Chromium run (medians, runs interleaved).
 //   node bench/web/page_bench.mjs SITE_DIR
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
 import { cp, mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -27,6 +29,24 @@ function median(values) {
 async function sentSize(site, file) {
   const bytes = await readFile(path.join(site, file));
   return STORED.has(path.extname(file)) ? bytes.length : gzipSync(bytes, { level: GZIP_LEVEL }).length;
+}
+
+// A static server in a process of its own, as a host's would be, so that
+// it does not wait on the browser's driver: Python's, on a free port.
+async function startStaticServer(site) {
+  const server = spawn('/usr/bin/python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
+                                            '--directory', site, '0'],
+                       { stdio: ['ignore', 'pipe', 'ignore'] });
+  let said = '';
+  while (!/port (\d+)/.test(said)) said += (await once(server.stdout, 'data'))[0];
+  server.stdout.resume();
+  return {
+    url: `http://127.0.0.1:${said.match(/port (\d+)/)[1]}/`,
+    stop: async () => {
+      server.kill();
+      await once(server, 'exit');
+    },
+  };
 }
 
 // The first visit: the page and everything the service worker keeps.
@@ -77,8 +97,8 @@ async function main(site) {
   const bareSite = await mkdtemp(path.join(tmpdir(), 'kalmur-bare-'));
   await cp(new URL('bare.html', import.meta.url), path.join(bareSite, 'index.html'));
   const browser = await launch(BROWSERS[0]);
-  const calculator = await startSiteServer(site);
-  const bare = await startSiteServer(bareSite);
+  const calculator = await startStaticServer(site);
+  const bare = await startStaticServer(bareSite);
   try {
     const transfers = await firstVisit(browser, site);
     const total = transfers.reduce((sum, [, size]) => sum + size, 0);

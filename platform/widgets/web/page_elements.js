@@ -84,20 +84,22 @@ mergeInto(LibraryManager.library, {
     // its definition is read.
     lineHeights: {},
 
-    // Measured as a label draws it: one line, tabs expanded, nothing wrapped.
+    // Measured as a label draws it: one line, tabs expanded to every
+    // eighth blank's width, nothing wrapped. Measured on a canvas, so that
+    // the page is not laid out for every caption.
     textWidth: function (font, text) {
-      var span = KalmurPage.ruler;
-      if (!span) {
-        span = KalmurPage.ruler = document.createElement('span');
-        span.className = 'kalmur-ruler';
-        span.setAttribute('aria-hidden', 'true');
-        document.body.append(span);
-      }
-      span.style.font = font;
-      span.textContent = text;
+      var canvas = KalmurPage.canvas || (KalmurPage.canvas = document.createElement('canvas'));
+      var context = canvas.getContext('2d');
+      context.font = font;
+      var tabStop = 8 * context.measureText(' ').width;
+      var width = 0;
+      text.split('\t').forEach(function (piece, i) {
+        if (i > 0) width = (Math.floor(width / tabStop) + 1) * tabStop;
+        width += context.measureText(piece).width;
+      });
       // A hair under a whole pixel is that pixel: sums of advances are
       // not exact.
-      return Math.ceil(span.getBoundingClientRect().width - 1 / 64);
+      return Math.ceil(width - 1 / 64);
     },
   },
 

@@ -6,6 +6,7 @@ import { after, before, describe } from 'node:test';
 import { BROWSERS, launch } from './harness/browsers.mjs';
 import { startSiteServer } from './harness/site_server.mjs';
 import * as accessibility from './cases/accessibility.mjs';
+import * as app from './cases/app.mjs';
 import * as boxes from './cases/boxes.mjs';
 import * as calculation from './cases/calculation.mjs';
 import * as ending from './cases/ending.mjs';
@@ -14,7 +15,7 @@ import * as layout from './cases/layout.mjs';
 import * as news from './cases/news.mjs';
 import * as offline from './cases/offline.mjs';
 
-const SUITES = [calculation, boxes, keyboard, layout, news, accessibility, ending, offline];
+const SUITES = [calculation, boxes, keyboard, layout, news, accessibility, ending, offline, app];
 
 const site = process.argv[2];
 if (!site) throw new Error('usage: node run.mjs SITE_DIR');

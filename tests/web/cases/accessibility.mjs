@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
 
-import { withCalculator } from '../harness/cases.mjs';
+import { SUITE_TIMEOUT, withCalculator } from '../harness/cases.mjs';
 
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
@@ -15,7 +15,7 @@ async function violations(page) {
 }
 
 export function register(context) {
-  describe('accessibility', () => {
+  describe('accessibility', { timeout: SUITE_TIMEOUT }, () => {
     it('names the boxes and buttons as the desktop does', async () => {
       await withCalculator(context, async (calculator) => {
         const { page } = calculator;

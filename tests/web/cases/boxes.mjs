@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
-import { withCalculator } from '../harness/cases.mjs';
+import { SUITE_TIMEOUT, withCalculator } from '../harness/cases.mjs';
 
 const ZERO_DIVIDE_BOX = {
   caption: 'kalmur',  // the title rule applied to the program's file, kalmur.wasm
@@ -14,7 +14,7 @@ const ZERO_DIVIDE_BOX = {
 };
 
 export function register(context) {
-  describe('boxes', () => {
+  describe('boxes', { timeout: SUITE_TIMEOUT }, () => {
     it('shows a fault in the error box and keeps the last line; the next pair computes', async () => {
       await withCalculator(context, async (calculator) => {
         await calculator.execute('2', '1');

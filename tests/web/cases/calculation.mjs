@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
-import { withCalculator } from '../harness/cases.mjs';
+import { SUITE_TIMEOUT, withCalculator } from '../harness/cases.mjs';
 
 // The error box's text for each fault class the calculation raises.
 const FAULTS = {
@@ -59,7 +59,7 @@ function described(outcome) {
 }
 
 export function register(context) {
-  describe('calculation', () => {
+  describe('calculation', { timeout: SUITE_TIMEOUT }, () => {
     it('gives the desktop\'s line, fault or notice for each pair typed', async () => {
       await withCalculator(context, async (calculator) => {
         const seen = [];

@@ -3,10 +3,10 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
-import { withCalculator } from '../harness/cases.mjs';
+import { SUITE_TIMEOUT, withCalculator } from '../harness/cases.mjs';
 
 export function register(context) {
-  describe('ending', () => {
+  describe('ending', { timeout: SUITE_TIMEOUT }, () => {
     it('ends on EXIT with a line and a link that starts the calculator again', async () => {
       await withCalculator(context, async (calculator) => {
         const { page } = calculator;

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
-import { withCalculator } from '../harness/cases.mjs';
+import { SUITE_TIMEOUT, withCalculator } from '../harness/cases.mjs';
 
 // [key, modifier, the control that has the focus after it]
 const FOCUS_STEPS = [
@@ -30,7 +30,7 @@ function selection(page) {
 }
 
 export function register(context) {
-  describe('keyboard', () => {
+  describe('keyboard', { timeout: SUITE_TIMEOUT }, () => {
     it('starts in the λ box and moves the focus in the tab order', async () => {
       await withCalculator(context, async (calculator) => {
         assert.equal(await calculator.focusedControl(), 'Edit1');

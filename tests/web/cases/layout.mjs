@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import { describe, it } from 'node:test';
 
 import { CONTROLS } from '../harness/calculator.mjs';
-import { withCalculator } from '../harness/cases.mjs';
+import { SUITE_TIMEOUT, withCalculator } from '../harness/cases.mjs';
 
 const FORM = new URL('../../../ui/main_window.form', import.meta.url);
 
@@ -63,7 +63,7 @@ function expectedSeen() {
 }
 
 export function register(context) {
-  describe('layout', () => {
+  describe('layout', { timeout: SUITE_TIMEOUT }, () => {
     it('places every control where the form says, fitted to the face, at each density', async () => {
       await withCalculator(context, async (calculator) => {
         for (const density of DENSITIES) {

@@ -4,10 +4,10 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
-import { withCalculator } from '../harness/cases.mjs';
+import { SUITE_TIMEOUT, withCalculator } from '../harness/cases.mjs';
 
 export function register(context) {
-  describe('news', () => {
+  describe('news', { timeout: SUITE_TIMEOUT }, () => {
     it('says every result line in a polite live region, also an unchanged one', async () => {
       await withCalculator(context, async (calculator) => {
         const { page } = calculator;

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import http from 'node:http';
 import { describe, it } from 'node:test';
 
-import { withCalculator } from '../harness/cases.mjs';
+import { SUITE_TIMEOUT, withCalculator } from '../harness/cases.mjs';
 
 function refused(url) {
   return new Promise((resolve) => {
@@ -14,7 +14,7 @@ function refused(url) {
 }
 
 export function register(context) {
-  describe('offline', () => {
+  describe('offline', { timeout: SUITE_TIMEOUT }, () => {
     it('opens and computes with the server stopped', async () => {
       const server = await context.startServer(context.site);
       try {

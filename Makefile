@@ -8,6 +8,7 @@ PACKAGE_DIR  ?= build-package
 WINDOWS_DIR  ?= build-windows
 WEB_DIR      ?= build-web
 WEB_PORT     ?= 8000
+ARM64_DIR    ?= build-arm64
 FUZZ_SECONDS ?= 60
 # Entry pairs through both builds: in make test, and in make differential.
 TEST_PAIRS         ?= 1000000
@@ -27,7 +28,7 @@ CONFIGURE_WEB := $(WITH_EMSCRIPTEN) emcmake cmake -G Ninja -DCMAKE_BUILD_TYPE=Mi
 WEB_TESTS := tests/web
 WEB_TEST_PACKAGES := $(WEB_TESTS)/node_modules/.package-lock.json
 
-.PHONY: all build run test test-plain test-sanitize test-windows test-web test-differential windows web serve-web differential differential-tools package check-package bench bench-web fuzz clean
+.PHONY: all build run test test-plain test-sanitize test-windows test-web test-differential test-arm64 windows web serve-web differential differential-tools package check-package bench bench-web fuzz clean
 
 all: build
 
@@ -39,7 +40,7 @@ build:
 run: build
 	$(BUILD_DIR)/app/kalmur
 
-test: test-plain test-sanitize test-windows test-differential test-web
+test: test-plain test-sanitize test-windows test-differential test-arm64 test-web
 
 test-plain:
 	scripts/install-deps build run test package
@@ -109,6 +110,13 @@ package:
 	packaging/build-package $(PACKAGE_DIR)
 	cp $(PACKAGE_DIR)/kalmur_*_amd64.deb .
 
+# The arm64 package, cross-built by dpkg-buildpackage -a arm64 (the binary
+# package alone, no tests) in $(ARM64_DIR), and its program run under
+# qemu-user through its window with arm64's own libraries.
+test-arm64:
+	scripts/install-deps test arm64
+	tests/packaging/cross_package_test.sh . $(ARM64_DIR) arm64
+
 # The package built twice and compared byte for byte, then its autopkgtest
 # run against the first build on this machine.
 check-package:
@@ -125,6 +133,7 @@ bench: windows bench-web
 	cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALMUR_BUILD_BENCH=ON -DKALMUR_BUILD_TESTS=OFF \
 	  -S . -B $(BENCH_DIR)
 	cmake --build $(BENCH_DIR)
+	$(BENCH_DIR)/bench/chain_bench
 	$(BENCH_DIR)/bench/calculation_bench
 	/usr/bin/python3 bench/startup_bench.py $(BENCH_DIR)
 	/usr/bin/python3 bench/win32/startup_bench.py $(BENCH_DIR) $(WINDOWS_DIR)
@@ -142,4 +151,5 @@ fuzz:
 	scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(WINDOWS_DIR) $(PACKAGE_DIR) $(WEB_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(WINDOWS_DIR) $(PACKAGE_DIR) \
+	  $(ARM64_DIR) $(WEB_DIR)

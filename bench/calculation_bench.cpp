@@ -82,7 +82,7 @@ const std::vector<double>& Arguments() {
     return arguments;
 }
 
-template <long double (*Exp)(double)>
+template <auto Exp>
 void ExponentialOnly(benchmark::State& state) {
     for (auto _ : state) {
         for (double t : Arguments()) benchmark::DoNotOptimize(Exp(t));
@@ -90,7 +90,7 @@ void ExponentialOnly(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Arguments().size()));
 }
 
-long double OurExp(double t) { return CorrectlyRoundedExp(t); }
+Extended OurExp(double t) { return CorrectlyRoundedExp(t); }
 long double LibraryExpl(double t) { return std::exp(static_cast<long double>(t)); }
 
 BENCHMARK(Calculator);

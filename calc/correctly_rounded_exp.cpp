@@ -1,121 +1,77 @@
 #include "calc/correctly_rounded_exp.h"
 
+#include <bit>
 #include <cstdint>
-#include <cstdlib>
 
-#include "calc/extended_pair.h"
-#include "calc/fractional_powers_of_two.h"
+#include "calc/exp_approximation.h"
 
-// e^t = 2^m * 2^(j/128) * e^r, with k = 128 m + j the integer nearest to
-// t * 128 / ln 2 and r = t - k ln2/128, |r| <= ln2/256 < 2^-8.5.
-//
-// How close it gets: r is known to 2^-136 absolute, 2^(j/128) to 2^-129 and
-// e^r - 1 to 2^-124 relative (of a value below 2^-8.5), so the sum before
-// the final rounding, V, is within 2^-127 of e^t relative (measured
-// against MPFR over two million arguments: at most 2^-128.2). Rounding V
-// instead of e^t to 64 bits can only differ when e^t lies within 2^-127 of
-// a halfway point between two 64-bit neighbours, a window of at most 2^-62
-// of an ulp. e^t is never a halfway point itself (it is transcendental for
-// rational t != 0), and for |t| >= 2^-9 its position between neighbours
-// behaves like a uniform draw: over the 2^57 doubles there the expected
-// number of such cases is 2^57 * 2^-62 = 1/32. Below 2^-9 (j = 0, m = 0)
-// the error shrinks with t, to 2^-124 |t|, while the closest e^t comes to a
-// halfway point is about t^2/2 (at t = 2^-64, e^t = 1 + 2^-64 + 2^-129): the
-// final rounding below decides those exactly.
+// Three ways, by |t|:
+// - |t| < 2^-53: e^t = 1 + t + δ with 0 < δ < t², below t's last bit.
+//   Every halfway point between 64-bit neighbours near 1 is a multiple of
+//   2^-65, so of t's last bit: 1 + t is either on one, and e^t just above
+//   it, or at least a whole last bit of t away from all of them, and e^t on
+//   the same side. So e^t rounds as 1 + t does, a tie going up (NearOne).
+// - Otherwise two words of fixed point give e^t within 8 units of 2^-127
+//   (ApproximateExp<2>), which decides the rounding unless the 64 bits below
+//   the kept ones lie within 8 of the halfway point: about once in 2^60
+//   arguments.
+// - Then four words give it within 8 units of 2^-255. e^t is never a
+//   halfway point itself (it is transcendental for rational t != 0), and
+//   its place between two neighbours behaves like a uniform draw: over the
+//   2^59 doubles from 2^-53 up, the expected number within 2^-188 ulp of a
+//   halfway point is 2^-129. Near 1, where e^t is structured, 1 + t + t²/2
+//   can be a halfway point only for |t| >= 2^-32, and e^t is then |t|³/6 >=
+//   2^-98 away from it (t = -2^-32 is such a case). Should an argument ever
+//   come closer, the four-word value is rounded as it is.
 
 namespace {
 
-// 128 / ln 2 rounded to 64 bits; any value close to it gives a valid k.
-constexpr long double kStepsPerUnit = 0xb.8aa3b295c17f0bcp4L;
+constexpr std::uint64_t kTopBit = 0x8000000000000000u;
+constexpr Extended kOne = Extended::FromFields(false, Extended::kExponentBias, kTopBit);
 
-// ln2/128 = kStep1 + kStep2 + kStep3 to 2^-167 relative (from MPFR at 600
-// bits, like every constant here). kStep1 and kStep2 have 46 significant
-// bits, so k * kStep1 and k * kStep2 are exact for |k| <= 2^17 (|t| < 710
-// gives |k| <= 131072).
-constexpr long double kStep1 = 0xb.17217f7d1d00000p-11L;
-constexpr long double kStep2 = -0x8.654361c4c680000p-59L;
-constexpr long double kStep3 = 0xf.cbdabd03cd0c99dp-113L;
-
-// 1/n! for n = 1 ... 6 as pairs, n = 7 ... 12 to 64 bits: the terms from
-// r^7/7! on are below 2^-71, so 64 bits of them are enough.
-constexpr ExtendedPair kInverseFactorials[] = {
-    {0x8.000000000000000p-3L, 0.0L},
-    {0x8.000000000000000p-4L, 0.0L},
-    {0xa.aaaaaaaaaaaaaabp-6L, -0xa.aaaaaaaaaaaaaabp-71L},
-    {0xa.aaaaaaaaaaaaaabp-8L, -0xa.aaaaaaaaaaaaaabp-73L},
-    {0x8.888888888888889p-10L, -0xe.eeeeeeeeeeeeeefp-75L},
-    {0xb.60b60b60b60b60bp-13L, 0xc.16c16c16c16c16cp-78L},
-};
-constexpr long double kInverseFactorials7To12[] = {
-    0xd.00d00d00d00d00dp-16L, 0xd.00d00d00d00d00dp-19L, 0xb.8ef1d2ab6399c7dp-22L,
-    0x9.3f27dbbc4fae397p-25L, 0xd.7322b3faa271c7fp-29L, 0x8.f76c77fc6c4bdaap-32L,
+struct Argument {
+    bool negative;
+    int exponent;               // |t| = significand × 2^(exponent − 52)
+    std::uint64_t significand;  // 53 bits, the leading one included
 };
 
-// Step 1: k, the nearest integer to t * 128 / ln 2. Adding and removing
-// 1.5 * 2^63 rounds to an integer: sums of that size have ulp 1.
-std::int32_t NearestStep(double t) {
-    constexpr long double kRoundingShift = 0x1.8p63L;
-    const long double scaled = t * kStepsPerUnit;
-    return static_cast<std::int32_t>((scaled + kRoundingShift) - kRoundingShift);
+Argument Decoded(double t) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(t);
+    constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
+    return {(bits >> 63) != 0, static_cast<int>((bits >> 52) & 0x7FF) - 1023,
+            (bits & kFractionMask) | (std::uint64_t{1} << 52)};
 }
 
-// Step 2: r = t - k ln2/128 as a pair, to 2^-136 absolute.
-// t - k*kStep1 is exact: for k != 0, |t| >= 2^-9, so t and k*kStep1 are
-// both multiples of 2^-61 and their difference is below 2^-7.
-ExtendedPair ReducedArgument(double t, std::int32_t k) {
-    const long double steps = k;
-    const long double coarse = t - steps * kStep1;
-    const ExtendedPair fine = TwoSum(coarse, -(steps * kStep2));
-    return FastTwoSum(fine.hi, fine.lo - steps * kStep3);
-}
-
-// Step 3: e^r - 1 by its Taylor series to r^12/12! (the rest is below
-// 2^-142), in Horner form: the tail r^7/7! ... in long double, then
-// 1/n! + r * (...) as pairs down to n = 1, and a last product with r.
-ExtendedPair ExponentialMinusOne(ExtendedPair r) {
-    long double tail = kInverseFactorials7To12[5];
-    for (int n = 4; n >= 0; --n) tail = kInverseFactorials7To12[n] + r.hi * tail;
-    ExtendedPair sum = {tail, 0.0L};
-    for (int n = 5; n >= 0; --n) sum = Add(kInverseFactorials[n], Multiply(sum, r));
-    return Multiply(sum, r);
-}
-
-// Step 5: a + b + c rounded to 64 bits, where a + b is exact with
-// |b| <= ulp(a)/2 and |c| is far below ulp(a). Summing b + c first would
-// round away c's sign exactly when a + b is a halfway point (as at
-// t = 2^-64), so that case is decided by the part of b + c that was lost.
-long double RoundedSum(long double a, long double b, long double c) {
-    const ExtendedPair tail = TwoSum(b, c);
-    const ExtendedPair sum = FastTwoSum(a, tail.hi);
-    // A halfway point: moving by twice the remainder reaches the neighbour.
-    const bool halfway = sum.lo != 0 && (sum.hi + 2 * sum.lo) - sum.hi == 2 * sum.lo;
-    const bool beyondHalfway = (tail.lo > 0 && sum.lo > 0) || (tail.lo < 0 && sum.lo < 0);
-    return halfway && beyondHalfway ? sum.hi + 2 * sum.lo : sum.hi;
-}
-
-// Step 6: x * 2^m, exact: every factor is a power of two and every partial
-// product stays inside the long double range for |m| <= 1100.
-long double TimesPowerOfTwo(long double x, int m) {
-    long double factor = m < 0 ? 0.5L : 2.0L;
-    for (unsigned bits = static_cast<unsigned>(std::abs(m)); bits != 0; bits >>= 1) {
-        if (bits & 1) x *= factor;
-        factor *= factor;
+// e^t for |t| < 2^-53, from 1 + t held exactly in 128 bits.
+Extended NearOne(const Argument& t) {
+    if (t.exponent < -65) return kOne;  // nearer to 1 than any halfway point
+    // 1 + t with its top bit 2^0, 1 − |t| with its top bit 2^-1: t's last
+    // bit, 2^(exponent − 52) >= 2^-117, is inside either.
+    const int shift = t.exponent + (t.negative ? 76 : 75);
+    std::uint64_t high = t.significand >> (64 - shift);
+    std::uint64_t low = t.significand << shift;
+    int exponent = Extended::kExponentBias;
+    if (t.negative) {  // 2^128 − |t| 2^128
+        high = 0 - high - (low != 0);
+        low = 0 - low;
+        --exponent;
+    } else {
+        high |= kTopBit;
     }
-    return x;
+    std::uint64_t significand = high + (low >= kTopBit);  // a tie goes up
+    if (significand == 0) {  // 1 − |t| rounded up to 1
+        significand = kTopBit;
+        ++exponent;
+    }
+    return Extended::FromFields(false, static_cast<std::uint16_t>(exponent), significand);
 }
 
 }  // namespace
 
-long double CorrectlyRoundedExp(double t) {
-    const std::int32_t k = NearestStep(t);                             // Step 1
-    const ExtendedPair r = ReducedArgument(t, k);                      // Step 2
-    const ExtendedPair expm1 = ExponentialMinusOne(r);                 // Step 3
-    // Step 4: 2^(j/128) * e^r = T + T (e^r - 1), with the floor division
-    // k = 128 m + j, 0 <= j < 128.
-    const int m = k >> 7;
-    const ExtendedPair& power = kFractionalPowersOfTwo[k & (kFractionalStepsPerOctave - 1)];
-    const ExtendedPair scaled = Multiply(power, expm1);
-    const ExtendedPair lead = FastTwoSum(power.hi, scaled.hi);
-    const long double rounded = RoundedSum(lead.hi, lead.lo, power.lo + scaled.lo);  // Step 5
-    return TimesPowerOfTwo(rounded, m);                                // Step 6
+Extended CorrectlyRoundedExp(double t) {
+    const Argument argument = Decoded(t);
+    if (argument.exponent < -53) return NearOne(argument);
+    const ExpApproximation<2> approximation = ApproximateExp<2>(t);
+    if (IsRoundingDecided(approximation)) return Rounded(approximation);
+    return Rounded(ApproximateExp<4>(t));
 }

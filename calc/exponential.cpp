@@ -19,12 +19,12 @@ bool Underflows(double t) { return std::isnan(t) ? std::signbit(t) : t <= kUnder
 
 }  // namespace
 
-long double Exponential(double t) {
+Extended Exponential(double t) {
     if (Overflows(t)) {
-        return HandleMathError({MathErrorKind::kOverflow, "exp", t,
-                                std::numeric_limits<double>::infinity()});
+        return Extended(HandleMathError({MathErrorKind::kOverflow, "exp", t,
+                                         std::numeric_limits<double>::infinity()}));
     }
-    if (Underflows(t)) return HandleMathError({MathErrorKind::kUnderflow, "exp", t, 0.0});
-    if (std::fpclassify(t) == FP_ZERO || std::fpclassify(t) == FP_SUBNORMAL) return 1.0L;
+    if (Underflows(t)) return Extended(HandleMathError({MathErrorKind::kUnderflow, "exp", t, 0.0}));
+    if (std::fpclassify(t) == FP_ZERO || std::fpclassify(t) == FP_SUBNORMAL) return Extended(1.0);
     return CorrectlyRoundedExp(t);
 }

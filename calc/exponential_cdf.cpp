@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "calc/exponential.h"
+#include "calc/extended.h"
 #include "calc/exponential_distribution.h"
 #include "platform/fault_map.h"
 
@@ -8,17 +9,17 @@ namespace {
 
 // t = (0 - X) / lambda with a 64-bit significand, for X > 0, raising the
 // faults the division meets.
-long double ExponentArgument(double lambda, double x) {
+Extended ExponentArgument(double lambda, double x) {
     if (lambda == 0.0 && std::isfinite(x)) RaiseFault(kFaultFloatDivideByZero);
     if (std::isinf(x) && std::isinf(lambda)) RaiseFault(kFaultInvalidOperation);
-    if (std::isnan(lambda)) return lambda;  // the quotient is lambda's NaN, sign kept
-    return (0.0L - x) / lambda;
+    if (std::isnan(lambda)) return Extended(lambda);  // the quotient is lambda's NaN, sign kept
+    return (Extended(0.0) - Extended(x)) / Extended(lambda);
 }
 
 // Rounds t to a double; a finite t beyond the double range is the overflow fault.
-double RoundedToDouble(long double t) {
-    const double rounded = static_cast<double>(t);
-    if (std::isinf(rounded) && !std::isinf(t)) RaiseFault(kFaultFloatOverflow);
+double RoundedToDouble(Extended t) {
+    const double rounded = t.ToDouble();
+    if (std::isinf(rounded) && !t.IsInfinite()) RaiseFault(kFaultFloatOverflow);
     return rounded;
 }
 
@@ -29,5 +30,5 @@ double ExponentialCdf(double lambda, double x) {
     if (std::isnan(x)) RaiseFault(kFaultInvalidOperation);
     if (!(x > 0.0)) return 0.0;
     const double t = RoundedToDouble(ExponentArgument(lambda, x));
-    return static_cast<double>(1.0L - Exponential(t));
+    return (Extended(1.0) - Exponential(t)).ToDouble();
 }

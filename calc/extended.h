@@ -17,6 +17,7 @@
 // zero gives infinity with the quotient's sign. The caller tests for the
 // fault conditions it must report before it divides.
 
+#include <bit>
 #include <cstdint>
 
 class Extended {
@@ -31,7 +32,12 @@ public:
     explicit Extended(double value);
 
     // The value of an unsigned integer, exactly: 64 bits always fit.
-    static Extended FromUnsigned(std::uint64_t value);
+    static constexpr Extended FromUnsigned(std::uint64_t value) {
+        if (value == 0) return Extended();
+        const int shift = std::countl_zero(value);
+        return FromFields(false, static_cast<std::uint16_t>(63 - shift + kExponentBias),
+                          value << shift);
+    }
 
     // The fields as they stand, unchecked: (-1)^negative × significand ×
     // 2^(biasedExponent − 16383 − 63) for biasedExponent ≥ 1, and
@@ -61,6 +67,12 @@ public:
         return biasedExponent_ == kSpecialExponent && significand_ != kIntegerBit;
     }
     bool IsFinite() const { return biasedExponent_ != kSpecialExponent; }
+
+    // For a finite non-zero value, e with 2^e <= |value| < 2^(e+1).
+    int BinaryExponent() const {
+        const int leadingZeros = std::countl_zero(significand_);
+        return (biasedExponent_ == 0 ? 1 : biasedExponent_) - kExponentBias - leadingZeros;
+    }
 
     Extended Negated() const { return FromFields(!negative_, biasedExponent_, significand_); }
     Extended Magnitude() const { return FromFields(false, biasedExponent_, significand_); }

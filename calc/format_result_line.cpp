@@ -2,5 +2,8 @@
 #include "calc/number_text.h"
 
 std::string FormatResultLine(double probability) {
-    return "P(x<X)=" + NumberText(probability) + "\n";
+    std::string line = "P(x<X)=";
+    line += NumberText(probability);
+    line += '\n';
+    return line;
 }

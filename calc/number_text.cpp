@@ -1,10 +1,9 @@
 #include "calc/number_text.h"
 
 #include <algorithm>
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "calc/power_of_ten.h"
 
@@ -15,33 +14,64 @@ constexpr double kLargeMagnitude = 1e13;    // from here on digits run out
 constexpr int kMaxProducedDigits = 19;      // digits computed; the rest are zeros
 constexpr int kMaxWrittenDigits = 40;       // digits written, padding included
 
-__extension__ typedef unsigned __int128 Digits;  // up to 20 digits after a carry
+// A non-negative integer of up to 128 bits: the formatter's N has up to 20
+// digits after a carry, more than 64 bits hold.
+struct Integer128 {
+    std::uint64_t high;
+    std::uint64_t low;
+};
 
-std::string DecimalDigits(Digits n, int width) {
+// The bits of an integer-valued, non-negative `value` below 2^128.
+Integer128 IntegerBits(Extended value) {
+    if (value.IsZero()) return {0, 0};
+    const int exponent = value.BiasedExponent() - Extended::kExponentBias;
+    const std::uint64_t significand = value.Significand();
+    if (exponent < 63) return {0, significand >> (63 - exponent)};
+    const int shift = exponent - 63;  // below 64 here
+    return {shift == 0 ? 0 : significand >> (64 - shift), significand << shift};
+}
+
+// n / 10, leaving n % 10 in `remainder`, in 32-bit steps, so no 128-bit type is needed.
+Integer128 DividedByTen(Integer128 n, unsigned& remainder) {
+    constexpr std::uint64_t kLow32 = 0xFFFFFFFFu;
+    std::uint64_t rest = n.high % 10;
+    const std::uint64_t high = n.high / 10;
+    std::uint64_t low = 0;
+    for (int shift = 32; shift >= 0; shift -= 32) {
+        const std::uint64_t part = (rest << 32) | ((n.low >> shift) & kLow32);
+        low |= (part / 10) << shift;
+        rest = part % 10;
+    }
+    remainder = static_cast<unsigned>(rest);
+    return {high, low};
+}
+
+std::string DecimalDigits(Integer128 n, int width) {
     std::string digits(static_cast<std::size_t>(width), '0');
-    for (auto it = digits.rbegin(); it != digits.rend() && n != 0; ++it, n /= 10) {
-        *it = static_cast<char>('0' + static_cast<int>(n % 10));
+    for (auto it = digits.rbegin(); it != digits.rend() && (n.high | n.low) != 0; ++it) {
+        unsigned digit;
+        n = DividedByTen(n, digit);
+        *it = static_cast<char>('0' + digit);
     }
     return digits;
 }
 
-Digits PowerOfTenDigits(int k) {
-    Digits power = 1;
-    for (int i = 0; i < k; ++i) power *= 10;
-    return power;
-}
-
 // Below 10^13: the magnitude times 10^6, rounded to an integer with ties to
 // even, split into integer part and six decimals.
-std::string SixDecimals(double magnitude) {
-    const long double scaled = static_cast<long double>(magnitude) * PowerOfTen(kDecimals);
-    const auto units = static_cast<std::uint64_t>(std::rint(scaled));
-    constexpr std::uint64_t kUnitsPerOne = 1'000'000;
+// The digits are written from the last one back into a buffer: this is
+// the line nearly every calculation shows.
+std::string SixDecimals(double magnitude, bool negative) {
+    const Extended scaled = Extended(magnitude) * PowerOfTen(kDecimals);
+    std::uint64_t units = IntegerBits(scaled.RoundedToInteger()).low;  // below 10^19 + 1
     char text[32];
-    char* end = std::to_chars(text, text + sizeof text, units / kUnitsPerOne).ptr;
-    *end++ = '.';
-    const std::string decimals = DecimalDigits(units % kUnitsPerOne, kDecimals);
-    return std::string(text, end) + decimals;
+    char* start = text + sizeof text;
+    for (int written = 0; written < kDecimals + 1 || units != 0; ++written) {
+        if (written == kDecimals) *--start = '.';
+        *--start = static_cast<char>('0' + units % 10);
+        units /= 10;
+    }
+    if (negative) *--start = '-';
+    return std::string(start, text + sizeof text);
 }
 
 // First estimate of the number of integer digits, from the binary exponent b
@@ -50,13 +80,15 @@ std::string SixDecimals(double magnitude) {
 // one off either way; the caller corrects it.
 int EstimatedIntegerDigits(double magnitude) {
     const int b = std::ilogb(magnitude);
-    const int f = static_cast<int>((__builtin_bit_cast(std::uint64_t, magnitude) >> 45) & 0x7F);
+    std::uint64_t bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int f = static_cast<int>((bits >> 45) & 0x7F);
     const int numerator = 19728 * b + 154 * f;  // positive: b >= 43 here
     return (numerator + 65535) / 65536;
 }
 
-long double TimesPowerOfTen(double magnitude, int exponent) {
-    const long double m = magnitude;
+Extended TimesPowerOfTen(double magnitude, int exponent) {
+    const Extended m(magnitude);
     return exponent >= 0 ? m * PowerOfTen(static_cast<unsigned>(exponent))
                          : m / PowerOfTen(static_cast<unsigned>(-exponent));
 }
@@ -78,20 +110,20 @@ std::string ExponentNotation(const std::string& digits, int integerDigits) {
 std::string LargeMagnitudeText(double magnitude) {
     int r = EstimatedIntegerDigits(magnitude);
     int k = std::min(r + kDecimals, kMaxProducedDigits);
-    const long double scaled = TimesPowerOfTen(magnitude, k - r);
+    const Extended scaled = TimesPowerOfTen(magnitude, k - r);
     // Correct a one-off estimate; the scaled value is not scaled again.
     if (scaled > PowerOfTen(static_cast<unsigned>(k))) {
         ++r, ++k;
     } else if (scaled < PowerOfTen(static_cast<unsigned>(k - 1))) {
         --r, --k;
     }
-    const auto n = static_cast<Digits>(std::rint(scaled));
+    const Extended n = scaled.RoundedToInteger();
     std::string digits;
-    if (n == PowerOfTenDigits(k)) {  // rounding carried into a new digit
-        digits = DecimalDigits(n, k + 1);
+    if (n == PowerOfTen(static_cast<unsigned>(k))) {  // rounding carried into a new digit
+        digits = DecimalDigits(IntegerBits(n), k + 1);
         ++r;
     } else {
-        digits = DecimalDigits(n, k);
+        digits = DecimalDigits(IntegerBits(n), k);
     }
     digits.resize(static_cast<std::size_t>(std::min(r + kDecimals, kMaxWrittenDigits)), '0');
     return r <= kMaxWrittenDigits ? FixedNotation(digits, r) : ExponentNotation(digits, r);
@@ -104,7 +136,6 @@ std::string NumberText(double value) {
     if (std::isinf(value)) return negative ? "-INF" : "+INF";
     if (std::isnan(value)) return negative ? "-NAN" : "+NAN";
     const double magnitude = std::fabs(value);
-    const std::string sign = negative ? "-" : "";
-    if (magnitude < kLargeMagnitude) return sign + SixDecimals(magnitude);
-    return sign + LargeMagnitudeText(magnitude);
+    if (magnitude < kLargeMagnitude) return SixDecimals(magnitude, negative);
+    return (negative ? "-" : "") + LargeMagnitudeText(magnitude);
 }

@@ -14,26 +14,26 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // significand x 10^q with a 64-bit significand, rounded once. A value beyond
 // that range raises the overflow fault unless 10^|q| itself is already
 // infinite (q above 4932), which gives infinity without a fault.
-long double ScaledSignificand(const DecimalText& number) {
+Extended ScaledSignificand(const DecimalText& number) {
     const int q = number.exponent + number.pointPosition - number.significandDigits;
-    const long double power = PowerOfTen(static_cast<unsigned>(std::abs(q)));
-    const long double significand = static_cast<long double>(number.significand);
-    const long double value = q >= 0 ? significand * power : significand / power;
-    if (std::isinf(value) && !std::isinf(power)) RaiseFault(kFaultFloatOverflow);
+    const Extended power = PowerOfTen(static_cast<unsigned>(std::abs(q)));
+    const Extended significand = Extended::FromUnsigned(number.significand);
+    const Extended value = q >= 0 ? significand * power : significand / power;
+    if (value.IsInfinite() && !power.IsInfinite()) RaiseFault(kFaultFloatOverflow);
     return value;
 }
 
 // The nearest double, except at both ends of the range: from 2^1023 up to
 // 2^1024 the value is cut toward zero, so it never becomes infinity, and
 // below 2^-1074 it is zero.
-double ToDouble(long double magnitude) {
-    if (magnitude >= 0x1p1024L) return kInfinity;
-    if (magnitude >= 0x1p1023L) {
-        const double rounded = static_cast<double>(magnitude);
-        return rounded > magnitude ? std::nextafter(rounded, 0.0) : rounded;
-    }
-    if (magnitude < 0x1p-1074L) return 0.0;
-    return static_cast<double>(magnitude);
+double ToDouble(Extended magnitude) {
+    if (magnitude.IsZero()) return 0.0;
+    const int exponent = magnitude.BinaryExponent();
+    if (exponent >= 1024) return kInfinity;
+    if (exponent < -1074) return 0.0;
+    const double rounded = magnitude.ToDouble();
+    if (exponent == 1023 && Extended(rounded) > magnitude) return std::nextafter(rounded, 0.0);
+    return rounded;
 }
 
 double MagnitudeOf(const DecimalText& number) {

@@ -10,12 +10,8 @@ struct WideProduct {
     std::uint64_t low;
 };
 
-inline WideProduct MultiplyWide(std::uint64_t a, std::uint64_t b) {
-#if defined(__SIZEOF_INT128__)
-    __extension__ typedef unsigned __int128 Unsigned128;
-    const Unsigned128 product = static_cast<Unsigned128>(a) * b;
-    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
-#else
+// Out of four 32 × 32-bit products; every processor can run this one.
+inline WideProduct MultiplyWideInHalves(std::uint64_t a, std::uint64_t b) {
     constexpr std::uint64_t kLowHalf = 0xFFFFFFFFu;
     const std::uint64_t aLow = a & kLowHalf, aHigh = a >> 32;
     const std::uint64_t bLow = b & kLowHalf, bHigh = b >> 32;
@@ -27,5 +23,14 @@ inline WideProduct MultiplyWide(std::uint64_t a, std::uint64_t b) {
     const std::uint64_t middle = (lowLow >> 32) + (highLow & kLowHalf) + (lowHigh & kLowHalf);
     return {highHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32),
             (middle << 32) | (lowLow & kLowHalf)};
+}
+
+inline WideProduct MultiplyWide(std::uint64_t a, std::uint64_t b) {
+#if defined(__SIZEOF_INT128__)
+    __extension__ typedef unsigned __int128 Unsigned128;
+    const Unsigned128 product = static_cast<Unsigned128>(a) * b;
+    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
+    return MultiplyWideInHalves(a, b);
 #endif
 }

@@ -72,19 +72,19 @@ TEST(Exponential, LimitsAreExactDoubles) {
     RecordingPresenter boxes;
     const double overflowLimit = 709.7822265625;
     const double underflowLimit = -708.39599609375;
-    EXPECT_TRUE(std::isfinite(Exponential(std::nextafter(overflowLimit, 0.0))));
-    EXPECT_TRUE(std::isinf(Exponential(overflowLimit)));
-    EXPECT_GT(Exponential(std::nextafter(underflowLimit, 0.0)), 0.0L);
-    EXPECT_EQ(Exponential(underflowLimit), 0.0L);
-    EXPECT_EQ(Exponential(-kInf), 0.0L);
+    EXPECT_TRUE(Exponential(std::nextafter(overflowLimit, 0.0)).IsFinite());
+    EXPECT_TRUE(Exponential(overflowLimit).IsInfinite());
+    EXPECT_GT(Exponential(std::nextafter(underflowLimit, 0.0)), Extended());
+    EXPECT_TRUE(Exponential(underflowLimit).IsZero());
+    EXPECT_TRUE(Exponential(-kInf).IsZero());
     EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
 TEST(Exponential, KeepsSixtyFourBits) {
     // e^1 to 64 bits is 0xa.df85458a2bb4a9bp-2; a double would drop the tail.
-    EXPECT_EQ(Exponential(1.0), 0xa.df85458a2bb4a9bp-2L);
-    EXPECT_EQ(Exponential(-0.0), 1.0L);
-    EXPECT_EQ(Exponential(-0x1p-1074), 1.0L);
+    EXPECT_TRUE(Exponential(1.0).SameBits(Extended::FromFields(false, 0x4000, 0xADF85458A2BB4A9B)));
+    EXPECT_TRUE(Exponential(-0.0).SameBits(Extended(1.0)));
+    EXPECT_TRUE(Exponential(-0x1p-1074).SameBits(Extended(1.0)));
 }
 
 }  // namespace

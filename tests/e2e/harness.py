@@ -18,12 +18,14 @@ def result_line(number_text):
 class Calculator:
     """One run of the program, with the hands and eyes of the person using it."""
 
-    def __init__(self, executable=None):
+    def __init__(self, executable=None, start_timeout=15.0):
+        """start_timeout: seconds for each step of the start, from the process to its window."""
         self.program = Program(executable)
         with self.program.stopped_on_failure():
-            self.reader = ScreenReader(self.program.pid)
-            self.window = self.reader.main_window()
-            self.x_window = window_manager.client_window(self.program.pid, MAIN_TITLE)
+            self.reader = ScreenReader(self.program.pid, start_timeout)
+            self.window = self.reader.main_window(start_timeout)
+            self.x_window = window_manager.client_window(self.program.pid, MAIN_TITLE,
+                                                         start_timeout)
 
     def stop(self):
         self.program.stop()
@@ -66,7 +68,7 @@ class CalculatorTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.desktop.stop()
 
-    def start_calculator(self, executable=None):
-        calculator = Calculator(executable)
+    def start_calculator(self, executable=None, **options):
+        calculator = Calculator(executable, **options)
         self.addCleanup(calculator.stop)
         return calculator

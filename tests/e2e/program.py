@@ -2,6 +2,7 @@
 
 import contextlib
 import os
+import shlex
 import shutil
 import subprocess
 import tempfile
@@ -15,6 +16,11 @@ def program_path():
     if not os.access(path, os.X_OK):
         raise RuntimeError(f"KALMUR_PROGRAM is not an executable: {path!r}")
     return path
+
+
+def runner():
+    """The words put before the program's path, such as an emulator's name; often none."""
+    return shlex.split(os.environ.get("KALMUR_RUNNER", ""))
 
 
 def program_copy(name):
@@ -44,7 +50,9 @@ class Program:
                 environment.pop(name, None)
             else:
                 environment[name] = value
-        self.process = subprocess.Popen([self.executable], stdin=subprocess.DEVNULL,
+        # A runner such as qemu-user runs the program in its own process, so
+        # this pid is the program's on the accessibility bus and the X server.
+        self.process = subprocess.Popen([*runner(), self.executable], stdin=subprocess.DEVNULL,
                                         stdout=self._output, stderr=subprocess.STDOUT,
                                         env=environment)
         self.pid = self.process.pid

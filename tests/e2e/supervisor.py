@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Runs one module of end-to-end cases in a D-Bus session of its own and leaves no process behind.
 
-Usage: supervisor.py --program PATH [--deadline SECONDS] MODULE
+Usage: supervisor.py --program PATH [--runner COMMAND] [--deadline SECONDS] MODULE
 
 The cases run as `dbus-run-session -- python3 -m unittest -v MODULE`, so the
 session bus exists only for them. This process becomes the child subreaper
@@ -9,11 +9,16 @@ of everything it starts: services that D-Bus activates and that daemonise
 (the accessibility registry, for one) are re-parented here instead of to
 init, so at the end every descendant still alive is found and stopped,
 whether the cases passed, failed or ran past the deadline.
+
+--runner names a command that runs the program, such as "qemu-aarch64" for
+a build for another processor; it is split like a shell's words and put
+before the program's path.
 """
 
 import argparse
 import ctypes
 import os
+import shlex
 import shutil
 import signal
 import subprocess
@@ -34,6 +39,8 @@ INHERITED_DESKTOP = ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
 def parse_arguments():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True, help="the calculator's executable")
+    parser.add_argument("--runner", default="",
+                        help="a command that runs the program, e.g. qemu-aarch64")
     parser.add_argument("--deadline", type=float, default=300.0,
                         help="seconds after which everything is stopped and the run fails")
     parser.add_argument("module", help="the case module to run, e.g. test_window")
@@ -46,7 +53,7 @@ def become_subreaper():
         raise OSError(ctypes.get_errno(), "prctl(PR_SET_CHILD_SUBREAPER)")
 
 
-def private_environment(program, home):
+def private_environment(program, runner, home):
     """A clean environment: no display, no bus, a home and runtime directory of its own."""
     environment = {name: value for name, value in os.environ.items()
                    if name not in INHERITED_DESKTOP}
@@ -57,6 +64,7 @@ def private_environment(program, home):
         XDG_CACHE_HOME=os.path.join(home, ".cache"),
         PYTHONDONTWRITEBYTECODE="1",
         KALMUR_PROGRAM=os.path.abspath(program),
+        KALMUR_RUNNER=runner,
     )
     return environment
 
@@ -139,7 +147,9 @@ def run_cases(arguments, environment):
 
 def main():
     arguments = parse_arguments()
-    for tool in ("dbus-run-session", "Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "wmctrl"):
+    runner = shlex.split(arguments.runner)[:1]
+    for tool in ("dbus-run-session", "Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "wmctrl",
+                 *runner):
         if shutil.which(tool) is None:
             print(f"supervisor: {tool} is missing (scripts/install-deps test)", file=sys.stderr)
             return 1
@@ -149,7 +159,7 @@ def main():
     home = tempfile.mkdtemp(prefix="kalmur-e2e-")
     status = 1
     try:
-        status = run_cases(arguments, private_environment(arguments.program, home))
+        status = run_cases(arguments, private_environment(arguments.program, arguments.runner, home))
     finally:
         stop_descendants(report=True)
         shutil.rmtree(home, ignore_errors=True)

@@ -1,0 +1,209 @@
+#include "calc/exp_approximation.h"
+
+#include <bit>
+
+#include "calc/exp_table.h"
+
+// e^t = 2^m × 2^(j/256) × e^r, with k = 256 m + j (0 <= j < 256) the
+// number of steps of ln2/256 in t, rounded down, and r = t − k ln2/256 in
+// [0, ln2/256), below 2^-8.5. Everything is unsigned fixed point with W
+// words; u = 2^(−64W) is the last bit of a fraction, 2u the last bit of
+// the significand (one integer bit).
+//
+// How close it gets:
+// - r: |t| is exact in W words (|t| >= 2^-53 has no bit below 2^-105);
+//   k ln2/256 uses ln2/256 to W + 1 words, |k| <= 2^18, floored to W words:
+//   r is within 1.01u of t − k ln2/256.
+// - e^r − 1 = r + r² (A + r⁴ B), A = 1/2! + r/3! + r²/4! + r³/5!, B = 1/6! +
+//   ... + r^(D−6)/D!, with D = 11 for two words and 22 for four (the rest
+//   of the series is below 0.12u). Each Horner step adds a floored
+//   coefficient and a floored product (under u each) to r times the
+//   previous error, so A and B are within 2.01u; r² is within u, r⁴ within
+//   1.01u, r⁴ B within 1.01u, A + r⁴ B within 3.03u, and r² (A + r⁴ B)
+//   within 1.52u (its floor, 0.51 times the error of r², r² times 3.03u):
+//   e^r − 1 within 1.64u.
+// - 2^(j/256) is the table's 256 bits truncated: within 2u.
+// - V = T + ⌊T (e^r − 1)⌋: 2u (T) + 2u (the floor) + 2 × 1.64u (T times the
+//   error of e^r − 1) + 0.01u (the error of T times e^r − 1), plus 2.05u
+//   for the error of r carried through V < 2.01: below 9.4u, 4.7 units of
+//   the significand's last bit (measured against MPFR: 4.0). Halving V >= 2
+//   makes that at most 2.35 units and 1 more for the bit shifted out.
+//   kExpErrorBound = 8 leaves room.
+
+namespace {
+
+constexpr std::uint64_t kTopBit = 0x8000000000000000u;
+
+struct Argument {
+    bool negative;
+    int exponent;                // |t| = significand × 2^(exponent − 52)
+    std::uint64_t significand;   // 53 bits, the leading one included
+};
+
+Argument Decoded(double t) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(t);
+    constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
+    return {(bits >> 63) != 0, static_cast<int>((bits >> 52) & 0x7FF) - 1023,
+            (bits & kFractionMask) | (std::uint64_t{1} << 52)};
+}
+
+// 1/n! × 2^256, rounded down, for n = 0 ... 22: each ⌊x/n⌋ of the one
+// before is ⌊2^256/n!⌋ exactly. 1/0! and 1/1! do not fit and are not used.
+constexpr int kMostTerms = 22;
+using Fraction256 = Fixed<4>;
+
+constexpr Fraction256 DividedBySmall(const Fraction256& x, std::uint32_t divisor) {
+    Fraction256 quotient{};
+    std::uint64_t remainder = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        // Two 32-bit halves, so no 128-bit division is needed.
+        const std::uint64_t upper = remainder << 32 | x[i] >> 32;
+        const std::uint64_t lower = (upper % divisor) << 32 | (x[i] & 0xFFFFFFFFu);
+        quotient[i] = (upper / divisor) << 32 | lower / divisor;
+        remainder = lower % divisor;
+    }
+    return quotient;
+}
+
+constexpr std::array<Fraction256, kMostTerms + 1> kInverseFactorials = [] {
+    std::array<Fraction256, kMostTerms + 1> table{};
+    table[2] = {kTopBit, 0, 0, 0};
+    for (int n = 3; n <= kMostTerms; ++n) table[n] = DividedBySmall(table[n - 1], n);
+    return table;
+}();
+
+template <std::size_t Words>
+constexpr int kSeriesTerms = Words == 2 ? 11 : kMostTerms;
+
+// Step 1: k, the number of steps in t, rounded down, perhaps one off:
+// |t| × 256/ln2 from 64 bits of 256/ln2.
+std::int32_t StepsGuess(const Argument& t) {
+    std::uint64_t whole = 0;  // ⌊|t| × 256/ln2⌋; 0 below 2^-20
+    if (t.exponent >= -20) {
+        const WideProduct scaled = MultiplyWide(t.significand, kStepsPerUnitScaled);
+        whole = scaled.high >> (43 - t.exponent);  // |t| 256/ln2 = scaled × 2^(exponent − 107)
+    }
+    return t.negative ? -static_cast<std::int32_t>(whole) - 1 : static_cast<std::int32_t>(whole);
+}
+
+// |t| as a W-word fraction, modulo 1: its integer part is not needed,
+// as r only takes the difference of t and k ln2/256.
+template <std::size_t Words>
+Fixed<Words> FractionOf(const Argument& t) {
+    const int shift = t.exponent - 52 + 64 * static_cast<int>(Words);  // >= 23
+    const int word = static_cast<int>(Words) - 1 - shift / 64;
+    const int bit = shift % 64;
+    Fixed<Words> fraction{};
+    fraction[word] = t.significand << bit;
+    if (bit != 0 && word > 0) fraction[word - 1] = t.significand >> (64 - bit);
+    return fraction;
+}
+
+// count × ln2/256 modulo 1, rounded down to W words.
+template <std::size_t Words>
+Fixed<Words> StepsFraction(std::uint64_t count) {
+    Fixed<Words> fraction;
+    std::uint64_t carry = MultiplyWide(count, kStep[Words]).high;
+    for (std::size_t i = Words; i-- > 0;) {
+        const WideProduct term = MultiplyWide(count, kStep[i]);
+        fraction[i] = term.low + carry;
+        carry = term.high + (fraction[i] < carry);
+    }
+    return fraction;
+}
+
+template <std::size_t Words>
+struct Reduction {
+    std::int32_t steps;      // k
+    Fixed<Words> remainder;  // r, a fraction
+};
+
+// Step 2: r = t − k ln2/256, with k moved by one where the guess was off.
+// r may come out up to 4u above ln2/256; raising k for those would only
+// make r negative by the rounding.
+template <std::size_t Words>
+Reduction<Words> Reduced(const Argument& t) {
+    const Fixed<Words> magnitude = FractionOf<Words>(t);
+    const Fixed<Words> limit = Sum(LeadingWords<Words>(kStep), LastWordUnits<Words>(4));
+    std::int32_t steps = StepsGuess(t);
+    for (;;) {
+        const Fixed<Words> multiple =
+            StepsFraction<Words>(static_cast<std::uint64_t>(steps < 0 ? -steps : steps));
+        const Fixed<Words> r = t.negative ? Difference(multiple, magnitude)
+                                          : Difference(magnitude, multiple);
+        if (r[0] & kTopBit) {
+            --steps;  // r < 0
+        } else if (limit < r) {
+            ++steps;
+        } else {
+            return {steps, r};
+        }
+    }
+}
+
+// 1/first! + r/(first + 1)! + ... + r^(last − first)/last!, in Horner form.
+template <std::size_t Words>
+Fixed<Words> SeriesPart(const Fixed<Words>& r, int first, int last) {
+    Fixed<Words> sum = LeadingWords<Words>(kInverseFactorials[last].data());
+    for (int n = last - 1; n >= first; --n) {
+        sum = Sum(LeadingWords<Words>(kInverseFactorials[n].data()), MultiplyHigh(r, sum));
+    }
+    return sum;
+}
+
+// Step 3: e^r − 1 = r + r² (A + r⁴ B) by its Taylor series, A the terms
+// 1/2! ... r³/5!, B the rest: A, B and r⁴ are independent, so the
+// products do not all wait for each other.
+template <std::size_t Words>
+Fixed<Words> ExpMinusOne(const Fixed<Words>& r) {
+    const Fixed<Words> square = MultiplyHigh(r, r);
+    const Fixed<Words> fourth = MultiplyHigh(square, square);
+    const Fixed<Words> low = SeriesPart(r, 2, 5);
+    const Fixed<Words> high = SeriesPart(r, 6, kSeriesTerms<Words>);
+    return Sum(r, MultiplyHigh(square, Sum(low, MultiplyHigh(fourth, high))));
+}
+
+}  // namespace
+
+template <std::size_t Words>
+ExpApproximation<Words> ApproximateExp(double t) {
+    const Reduction<Words> reduction = Reduced<Words>(Decoded(t));   // Steps 1, 2
+    const Fixed<Words> expMinusOne = ExpMinusOne(reduction.remainder);  // Step 3
+    // Step 4: 2^(j/256) e^r = T + T (e^r − 1), in [1, 2.01).
+    Fixed<Words> value = LeadingWords<Words>(kPowersOfTwo[reduction.steps & (kTableSteps - 1)]);
+    const bool carry = AddTo(value, MultiplyHigh(value, expMinusOne));
+    const int octaves = reduction.steps >> 8;  // floor division by 256
+    if (carry) return {HalvedWithTopBit(value, true), octaves + 1};
+    return {value, octaves};
+}
+
+template <std::size_t Words>
+bool IsRoundingDecided(const ExpApproximation<Words>& x) {
+    // The words below the kept one, against the halfway point ± the bound.
+    const Fixed<Words - 1> below = LeadingWords<Words - 1>(x.significand.data() + 1);
+    constexpr Fixed<Words - 1> kHalfway = Half<Words - 1>();
+    constexpr Fixed<Words - 1> kBound = LastWordUnits<Words - 1>(kExpErrorBound);
+    return below < Difference(kHalfway, kBound) || Sum(kHalfway, kBound) < below;
+}
+
+template <std::size_t Words>
+Extended Rounded(const ExpApproximation<Words>& x) {
+    const Fixed<Words - 1> below = LeadingWords<Words - 1>(x.significand.data() + 1);
+    constexpr Fixed<Words - 1> kHalfway = Half<Words - 1>();
+    const std::uint64_t kept = x.significand[0];
+    const bool up = kHalfway < below || (below == kHalfway && (kept & 1) != 0);
+    int exponent = Extended::kExponentBias + x.exponent;
+    std::uint64_t significand = kept + up;
+    if (significand == 0) {  // carried out of the top bit: 2^64
+        significand = kTopBit;
+        ++exponent;
+    }
+    return Extended::FromFields(false, static_cast<std::uint16_t>(exponent), significand);
+}
+
+template ExpApproximation<2> ApproximateExp(double);
+template ExpApproximation<4> ApproximateExp(double);
+template bool IsRoundingDecided(const ExpApproximation<2>&);
+template bool IsRoundingDecided(const ExpApproximation<4>&);
+template Extended Rounded(const ExpApproximation<2>&);
+template Extended Rounded(const ExpApproximation<4>&);

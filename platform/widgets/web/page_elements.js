@@ -62,6 +62,13 @@ mergeInto(LibraryManager.library, {
              (family ? JSON.stringify(family) + ', ' : '') + 'sans-serif';
     },
 
+    // A canvas outside the page measures text without the page being
+    // laid out anew for each measurement.
+    measuring: function () {
+      if (!KalmurPage.context) KalmurPage.context = new OffscreenCanvas(1, 1).getContext('2d');
+      return KalmurPage.context;
+    },
+
     // Ascent plus descent of the font, each rounded up, as FreeType and
     // GDI give a font's line its whole pixels. Browsers round the two to
     // the nearest pixel themselves, so they are measured at 1024 pixels,
@@ -71,8 +78,7 @@ mergeInto(LibraryManager.library, {
       var font = KalmurPage.cssFont(face, pixels, bold, italic);
       var known = KalmurPage.lineHeights[font];
       if (known) return known;
-      var canvas = KalmurPage.canvas || (KalmurPage.canvas = document.createElement('canvas'));
-      var context = canvas.getContext('2d');
+      var context = KalmurPage.measuring();
       var measured = 1024;
       context.font = KalmurPage.cssFont(face, measured, bold, italic);
       var metrics = context.measureText('0');
@@ -88,8 +94,7 @@ mergeInto(LibraryManager.library, {
     // eighth blank's width, nothing wrapped. Measured on a canvas, so that
     // the page is not laid out for every caption.
     textWidth: function (font, text) {
-      var canvas = KalmurPage.canvas || (KalmurPage.canvas = document.createElement('canvas'));
-      var context = canvas.getContext('2d');
+      var context = KalmurPage.measuring();
       context.font = font;
       var tabStop = 8 * context.measureText(' ').width;
       var width = 0;

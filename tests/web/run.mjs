@@ -1,6 +1,7 @@
 // The calculator's page in Debian's Chromium and Firefox ESR:
-//   node run.mjs SITE_DIR
-// Each browser is started once for all suites; each case opens a fresh page.
+//   node --test-reporter=spec run.mjs SITE_DIR
+// The site is served once; each browser is started once for all suites;
+// each case opens a fresh page.
 import { after, before, describe } from 'node:test';
 
 import { BROWSERS, launch } from './harness/browsers.mjs';
@@ -19,14 +20,25 @@ const SUITES = [calculation, boxes, keyboard, layout, news, accessibility, endin
 
 const site = process.argv[2];
 if (!site) throw new Error('usage: node run.mjs SITE_DIR');
-const server = await startSiteServer(site);
-after(() => server.stop());
 
-for (const browser of BROWSERS) {
-  describe(browser.name, () => {
-    const context = { site, url: server.url, browser: null, browserInfo: browser, startServer: startSiteServer };
-    before(async () => { context.browser = await launch(browser); });
-    after(() => context.browser?.close());
-    for (const suite of SUITES) suite.register(context);
-  });
-}
+describe('the page', () => {
+  let server;
+  before(async () => { server = await startSiteServer(site); });
+  after(() => server?.stop());
+
+  for (const browser of BROWSERS) {
+    describe(browser.name, () => {
+      // What every case of the suites needs, once it is there.
+      const context = {
+        site,
+        browserInfo: browser,
+        browser: null,
+        startServer: startSiteServer,
+        get url() { return server.url; },
+      };
+      before(async () => { context.browser = await launch(browser); });
+      after(() => context.browser?.close());
+      for (const suite of SUITES) suite.register(context);
+    });
+  }
+});

@@ -21,9 +21,10 @@ CONFIGURE_WINDOWS := cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
 # The browser build with Debian's emscripten, whose JavaScript steps need
 # Debian's acorn when the node on PATH is not Debian's. Its site is
 # $(WEB_DIR)/site; the browser tests and benchmark drive it with the npm
-# packages pinned in tests/web/package-lock.json.
+# packages pinned in tests/web/package-lock.json. Release, not MinSizeRel:
+# with Asyncify's instrumentation the module comes out smaller at -O3.
 WITH_EMSCRIPTEN := NODE_PATH=/usr/share/nodejs
-CONFIGURE_WEB := $(WITH_EMSCRIPTEN) emcmake cmake -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+CONFIGURE_WEB := $(WITH_EMSCRIPTEN) emcmake cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DKALMUR_BUILD_GUI=ON -DKALMUR_BUILD_TESTS=OFF
 WEB_TESTS := tests/web
 WEB_TEST_PACKAGES := $(WEB_TESTS)/node_modules/.package-lock.json

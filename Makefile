@@ -6,6 +6,8 @@ FUZZ_DIR     ?= build-fuzz
 BENCH_DIR    ?= build-bench
 PACKAGE_DIR  ?= build-package
 WINDOWS_DIR  ?= build-windows
+WEB_DIR      ?= build-web
+WEB_PORT     ?= 8000
 ARM64_DIR    ?= build-arm64
 FUZZ_SECONDS ?= 60
 # Entry pairs through both builds: in make test, and in make differential.
@@ -19,8 +21,18 @@ CTEST        := ctest --output-on-failure --no-tests=error -j2
 # The Windows program, cross-built with MinGW-w64; its tests run under Wine.
 CONFIGURE_WINDOWS := cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake
+# The browser build with Debian's emscripten, whose JavaScript steps need
+# Debian's acorn when the node on PATH is not Debian's. Its site is
+# $(WEB_DIR)/site; the browser tests and benchmark drive it with the npm
+# packages pinned in tests/web/package-lock.json. Release, not MinSizeRel:
+# with Asyncify's instrumentation the module comes out smaller at -O3.
+WITH_EMSCRIPTEN := NODE_PATH=/usr/share/nodejs
+CONFIGURE_WEB := $(WITH_EMSCRIPTEN) emcmake cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DKALMUR_BUILD_GUI=ON -DKALMUR_BUILD_TESTS=OFF
+WEB_TESTS := tests/web
+WEB_TEST_PACKAGES := $(WEB_TESTS)/node_modules/.package-lock.json
 
-.PHONY: all build run test test-plain test-sanitize test-windows test-differential test-arm64 windows differential differential-tools differential-extended package check-package bench fuzz clean
+.PHONY: all build run test test-plain test-sanitize test-windows test-web test-differential test-arm64 windows web serve-web differential differential-tools differential-extended package check-package bench bench-web fuzz clean
 
 all: build
 
@@ -32,7 +44,7 @@ build:
 run: build
 	$(BUILD_DIR)/app/kalmur
 
-test: test-plain test-sanitize test-windows test-differential test-arm64
+test: test-plain test-sanitize test-windows test-differential test-arm64 test-web
 
 test-plain:
 	scripts/install-deps build run test package
@@ -53,6 +65,24 @@ windows:
 
 test-windows: windows
 	$(CTEST) --test-dir $(WINDOWS_DIR)
+
+web:
+	scripts/install-deps web
+	$(CONFIGURE_WEB) -S . -B $(WEB_DIR)
+	$(WITH_EMSCRIPTEN) cmake --build $(WEB_DIR)
+
+# The site on this machine only, for trying it out.
+serve-web: web
+	@echo "The calculator: http://127.0.0.1:$(WEB_PORT)/"
+	/usr/bin/python3 -m http.server --bind 127.0.0.1 --directory $(WEB_DIR)/site $(WEB_PORT)
+
+$(WEB_TEST_PACKAGES): $(WEB_TESTS)/package-lock.json
+	scripts/install-deps web-test
+	cd $(WEB_TESTS) && npm ci --no-audit --no-fund
+
+# The page in Debian's Chromium and Firefox ESR, headless.
+test-web: web $(WEB_TEST_PACKAGES)
+	node --test-reporter=spec $(WEB_TESTS)/run.mjs $(WEB_DIR)/site
 
 # The result lines of the Linux and the Windows build, compared byte for
 # byte over random and edge entry texts.
@@ -110,7 +140,7 @@ check-package:
 # Qt window, on an X server of the script's own, and on a weston of its own
 # against that X server; then kalmur.exe's start-up under Wine against a bare
 # Win32 window.
-bench: windows
+bench: windows bench-web
 	scripts/install-deps build run bench
 	cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALMUR_BUILD_BENCH=ON -DKALMUR_BUILD_TESTS=OFF \
 	  -S . -B $(BENCH_DIR)
@@ -119,6 +149,11 @@ bench: windows
 	$(BENCH_DIR)/bench/exponential_bench
 	/usr/bin/python3 bench/startup_bench.py $(BENCH_DIR)
 	/usr/bin/python3 bench/win32/startup_bench.py $(BENCH_DIR) $(WINDOWS_DIR)
+
+# The site's size as a static host sends it, and its start in Chromium
+# against a bare page with the same ten controls.
+bench-web: web $(WEB_TEST_PACKAGES)
+	node bench/web/page_bench.mjs $(WEB_DIR)/site
 
 fuzz:
 	scripts/install-deps build fuzz
@@ -129,4 +164,4 @@ fuzz:
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(WINDOWS_DIR) $(PACKAGE_DIR) \
-	  $(ARM64_DIR)
+	  $(ARM64_DIR) $(WEB_DIR)

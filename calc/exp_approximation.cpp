@@ -1,6 +1,6 @@
 #include "calc/exp_approximation.h"
 
-#include <bit>
+#include <cstdint>
 
 #include "calc/exp_table.h"
 
@@ -41,7 +41,7 @@ struct Argument {
 };
 
 Argument Decoded(double t) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(t);
+    const std::uint64_t bits = __builtin_bit_cast(std::uint64_t, t);
     constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
     return {(bits >> 63) != 0, static_cast<int>((bits >> 52) & 0x7FF) - 1023,
             (bits & kFractionMask) | (std::uint64_t{1} << 52)};

@@ -6,6 +6,8 @@ FUZZ_DIR     ?= build-fuzz
 BENCH_DIR    ?= build-bench
 PACKAGE_DIR  ?= build-package
 WINDOWS_DIR  ?= build-windows
+WEB_DIR      ?= build-web
+WEB_PORT     ?= 8000
 ARM64_DIR    ?= build-arm64
 CROSS_DIR    ?= build-cross
 WASM_DIR     ?= build-wasm
@@ -33,8 +35,18 @@ QEMU_i686    := qemu-i386
 QEMU_ppc64el := qemu-ppc64le
 QEMU_s390x   := qemu-s390x
 QEMU_riscv64 := qemu-riscv64
+# The browser build with Debian's emscripten, whose JavaScript steps need
+# Debian's acorn when the node on PATH is not Debian's. Its site is
+# $(WEB_DIR)/site; the browser tests and benchmark drive it with the npm
+# packages pinned in tests/web/package-lock.json. Release, not MinSizeRel:
+# with Asyncify's instrumentation the module comes out smaller at -O3.
+WITH_EMSCRIPTEN := NODE_PATH=/usr/share/nodejs
+CONFIGURE_WEB := $(WITH_EMSCRIPTEN) emcmake cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DKALMUR_BUILD_GUI=ON -DKALMUR_BUILD_TESTS=OFF
+WEB_TESTS := tests/web
+WEB_TEST_PACKAGES := $(WEB_TESTS)/node_modules/.package-lock.json
 
-.PHONY: all build run test test-plain test-sanitize test-windows test-differential test-arm64 test-cross test-wasm windows differential differential-tools differential-extended result-lines package check-package bench fuzz clean
+.PHONY: all build run test test-plain test-sanitize test-windows test-web test-differential test-arm64 test-cross test-wasm windows web serve-web differential differential-tools differential-extended result-lines package check-package bench bench-web fuzz clean
 
 all: build
 
@@ -46,7 +58,7 @@ build:
 run: build
 	$(BUILD_DIR)/app/kalmur
 
-test: test-plain test-sanitize test-windows test-differential test-arm64 test-cross test-wasm
+test: test-plain test-sanitize test-windows test-differential test-arm64 test-web test-cross test-wasm
 
 test-plain:
 	scripts/install-deps build run test package
@@ -67,6 +79,24 @@ windows:
 
 test-windows: windows
 	$(CTEST) --test-dir $(WINDOWS_DIR)
+
+web:
+	scripts/install-deps web
+	$(CONFIGURE_WEB) -S . -B $(WEB_DIR)
+	$(WITH_EMSCRIPTEN) cmake --build $(WEB_DIR)
+
+# The site on this machine only, for trying it out.
+serve-web: web
+	@echo "The calculator: http://127.0.0.1:$(WEB_PORT)/"
+	/usr/bin/python3 -m http.server --bind 127.0.0.1 --directory $(WEB_DIR)/site $(WEB_PORT)
+
+$(WEB_TEST_PACKAGES): $(WEB_TESTS)/package-lock.json
+	scripts/install-deps web-test
+	cd $(WEB_TESTS) && npm ci --no-audit --no-fund
+
+# The page in Debian's Chromium and Firefox ESR, headless.
+test-web: web $(WEB_TEST_PACKAGES)
+	node --test-reporter=spec $(WEB_TESTS)/run.mjs $(WEB_DIR)/site
 
 # The result lines of the Linux and the Windows build, compared byte for
 # byte over random and edge entry texts.
@@ -154,7 +184,7 @@ check-package:
 # Qt window, on an X server of the script's own, and on a weston of its own
 # against that X server; then kalmur.exe's start-up under Wine against a bare
 # Win32 window.
-bench: windows
+bench: windows bench-web
 	scripts/install-deps build run bench
 	cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALMUR_BUILD_BENCH=ON -DKALMUR_BUILD_TESTS=OFF \
 	  -S . -B $(BENCH_DIR)
@@ -163,6 +193,11 @@ bench: windows
 	$(BENCH_DIR)/bench/exponential_bench
 	/usr/bin/python3 bench/startup_bench.py $(BENCH_DIR)
 	/usr/bin/python3 bench/win32/startup_bench.py $(BENCH_DIR) $(WINDOWS_DIR)
+
+# The site's size as a static host sends it, and its start in Chromium
+# against a bare page with the same ten controls.
+bench-web: web $(WEB_TEST_PACKAGES)
+	node bench/web/page_bench.mjs $(WEB_DIR)/site
 
 fuzz:
 	scripts/install-deps build fuzz
@@ -173,4 +208,4 @@ fuzz:
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(WINDOWS_DIR) $(PACKAGE_DIR) \
-	  $(ARM64_DIR) $(CROSS_DIR) $(WASM_DIR)
+	  $(ARM64_DIR) $(WEB_DIR) $(CROSS_DIR) $(WASM_DIR)

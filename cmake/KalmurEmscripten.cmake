@@ -1,10 +1,5 @@
 # WebAssembly with Debian's emscripten (emcmake cmake ...).
 
-# The calculation reports its faults as C++ exceptions, which emscripten
-# compiles in but does not catch unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
-
 # emcmake names node with a flag for threads that node 20 refuses; nothing
 # here uses threads.
 list(REMOVE_ITEM CMAKE_CROSSCOMPILING_EMULATOR --experimental-wasm-threads)

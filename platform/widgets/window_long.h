@@ -7,6 +7,8 @@
 
 #ifdef _WIN32
 #include "platform/widgets/win32/window_long.h"
+#elif defined(__EMSCRIPTEN__)
+#include "platform/widgets/web/window_long.h"
 #else
 #include "platform/widgets/qt/window_long.h"
 #endif

@@ -1,0 +1,32 @@
+#include "platform/widgets/edit.h"
+
+#include <cstdlib>
+
+#include "platform/widgets/web/fonts.h"
+#include "platform/widgets/web/native_window.h"
+
+namespace {
+
+// Around its line of text the box has eight border heights of one pixel.
+constexpr int kBorderHeight = 1;
+constexpr int kBordersPerBox = 8;
+
+}  // namespace
+
+TEdit::TEdit(TComponent* owner)
+    : TWinControl(owner, std::make_unique<NativeWindow>(kEditElement)) {}
+
+std::string TEdit::Text() const {
+    char* text = kalmur_page_text(Native().element);
+    std::string copy = text ? text : "";
+    std::free(text);
+    return copy;
+}
+
+void TEdit::SetText(std::string_view text) {
+    kalmur_page_set_text(Native().element, std::string(text).c_str());
+}
+
+void TEdit::AdjustHeight() {
+    SetBounds(Left(), Top(), Width(), LineHeight(Font()) + kBordersPerBox * kBorderHeight);
+}

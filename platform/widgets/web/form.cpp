@@ -1,0 +1,97 @@
+#include "platform/widgets/form.h"
+
+#include <algorithm>
+
+#include "platform/widgets/application.h"
+#include "platform/widgets/web/native_window.h"
+
+// A form is the page's client area: the browser's frame stands where the
+// window's frame and title bar would, the tab or app window shows the
+// caption, and the browser decides the window's place, size and state.
+
+TCustomForm::TCustomForm(TComponent* owner)
+    : TWinControl(owner, std::make_unique<NativeWindow>(kFormElement)) {
+    Native().closeRequested = [this] { return CloseRequested(); };
+    SetColor(color_);
+}
+
+TCustomForm::~TCustomForm() {
+    // The controls go first, while the element they stand in still exists.
+    DestroyComponents();
+}
+
+HWND TCustomForm::Handle() { return TWinControl::Handle(); }
+
+void TCustomForm::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    kalmur_page_set_text(Native().element, caption_.c_str());
+}
+
+void TCustomForm::SetColor(TColor color) {
+    color_ = color;
+    kalmur_page_set_background(Native().element, static_cast<int>(color));
+}
+
+// Outer bounds, kept as stored: the client area takes at least that size.
+void TCustomForm::SetBounds(int left, int top, int width, int height) {
+    TControl::SetBounds(left, top, width, height);
+}
+
+TWindowState TCustomForm::WindowState() const { return windowState_; }
+
+void TCustomForm::SetWindowState(TWindowState state) { windowState_ = state; }
+
+bool TCustomForm::Visible() const { return Native().shown; }
+
+void TCustomForm::Show() {
+    NativeWindow& native = Native();
+    native.shown = true;
+    kalmur_page_set_shown(native.element, true);
+    // The window becomes active: the focus goes to the first control in
+    // tab order, unless one has it already.
+    if (ActiveControl()) return;
+    std::vector<TWinControl*> windowed;
+    for (TControl* control : Controls()) {
+        if (auto* w = dynamic_cast<TWinControl*>(control)) windowed.push_back(w);
+    }
+    const auto first = std::min_element(windowed.begin(), windowed.end(), [](auto* a, auto* b) {
+        return a->TabOrder() < b->TabOrder();
+    });
+    if (first != windowed.end()) (*first)->SetFocus();
+}
+
+void TCustomForm::Close() {
+    if (!Native().closeRequested()) return;
+    Native().shown = false;
+    kalmur_page_set_shown(Native().element, false);
+}
+
+bool TCustomForm::CloseRequested() {
+    // Nothing asks whether the window may close, so it always may.
+    if (Application && Application->MainForm() == this) Application->Terminate();
+    return true;
+}
+
+TWinControl* TCustomForm::ActiveControl() const {
+    const int focused = kalmur_page_focused();
+    for (TControl* control : Controls()) {
+        auto* windowed = dynamic_cast<TWinControl*>(control);
+        if (windowed && focused != 0 && windowed->Native().element == focused) return windowed;
+    }
+    return nullptr;
+}
+
+void TCustomForm::ArrangeControls() {
+    // The page paints later elements over earlier ones and its keyboard
+    // follows their order: the labels stay first, in the order they are
+    // painted, and the windowed controls follow in tab order.
+    std::vector<TWinControl*> windowed;
+    for (TControl* control : Controls()) {
+        if (auto* w = dynamic_cast<TWinControl*>(control)) windowed.push_back(w);
+    }
+    std::stable_sort(windowed.begin(), windowed.end(),
+                     [](TWinControl* a, TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+    for (TWinControl* control : windowed) {
+        kalmur_page_place(control->Native().element, Native().element);
+    }
+}

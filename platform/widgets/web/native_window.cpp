@@ -1,0 +1,46 @@
+#include "platform/widgets/web/native_window.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Every window alive, so that a handle or an element number from the page
+// is checked before it is used.
+std::vector<NativeWindow*>& LiveWindows() {
+    static std::vector<NativeWindow*> windows;
+    return windows;
+}
+
+}  // namespace
+
+NativeWindow::NativeWindow(PageElementKind kind) : element(kalmur_page_create(kind)) {
+    LiveWindows().push_back(this);
+}
+
+NativeWindow::~NativeWindow() {
+    std::erase(LiveWindows(), this);
+    kalmur_page_remove(element);
+}
+
+void NativeWindow::SetBounds(int newLeft, int newTop, int newWidth, int newHeight) {
+    left = newLeft;
+    top = newTop;
+    width = newWidth;
+    height = newHeight;
+    kalmur_page_set_bounds(element, left, top, width, height);
+}
+
+NativeWindow* NativeWindowOfElement(int element) {
+    for (NativeWindow* window : LiveWindows()) {
+        if (window->element == element) return window;
+    }
+    return nullptr;
+}
+
+NativeWindow* NativeWindowFromHandle(void* handle) {
+    for (NativeWindow* window : LiveWindows()) {
+        if (window == handle) return window;
+    }
+    return nullptr;
+}

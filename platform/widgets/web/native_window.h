@@ -1,0 +1,33 @@
+#pragma once
+// Inside the layer only: the page element behind a control. It is made with
+// the control and taken out of the page with it.
+
+#include <functional>
+
+#include "platform/widgets/web/page.h"
+
+struct NativeWindow {
+    explicit NativeWindow(PageElementKind kind);
+    ~NativeWindow();
+    NativeWindow(const NativeWindow&) = delete;
+    NativeWindow& operator=(const NativeWindow&) = delete;
+
+    void SetBounds(int left, int top, int width, int height);
+
+    const int element;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool shown = false;
+    long style = 0;  // the window style, as GetWindowLongA reads it
+
+    // A button's: what a click does.
+    std::function<void()> clicked = [] {};
+    // A form's: whether it may close.
+    std::function<bool()> closeRequested = [] { return true; };
+};
+
+// The element's window, if it is still alive (a window handle is one).
+NativeWindow* NativeWindowOfElement(int element);
+NativeWindow* NativeWindowFromHandle(void* handle);

@@ -1,0 +1,47 @@
+// What the page tells beyond its controls: a polite live region says each
+// result line, also one the same as before; a right-click on the result
+// line copies it.
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+
+import { SUITE_TIMEOUT, withCalculator } from '../harness/cases.mjs';
+
+export function register(context) {
+  describe('news', { timeout: SUITE_TIMEOUT }, () => {
+    it('says every result line in a polite live region, also an unchanged one', async () => {
+      await withCalculator(context, async (calculator) => {
+        const { page } = calculator;
+        const region = await page.$eval('.kalmur-news', (r) => [r.getAttribute('role'),
+          r.getAttribute('aria-live'), r.textContent]);
+        assert.deepEqual(region, ['status', 'polite', ''], 'there, and silent, from the start');
+        await page.evaluate(() => {
+          window.said = [];
+          new MutationObserver((changes) => changes.forEach((change) => change.addedNodes
+            .forEach((node) => window.said.push(node.textContent))))
+            .observe(document.querySelector('.kalmur-news'), { childList: true });
+        });
+        await calculator.execute('2', '1');
+        await calculator.execute('2', '1');
+        await calculator.execute('1', '1');
+        await calculator.execute('0', '1');
+        assert.deepEqual(await page.evaluate(() => window.said),
+                         ['P(x<X)=0.393469', 'P(x<X)=0.393469', 'P(x<X)=0.632121']);
+      });
+    });
+
+    it('copies the result line without its line feed on a right-click', async () => {
+      const origin = new URL(context.url).origin;
+      const permissions = context.browserInfo.clipboardPermissions;
+      if (permissions.length) {
+        await context.browser.defaultBrowserContext().overridePermissions(origin, permissions);
+      }
+      await withCalculator(context, async (calculator) => {
+        await calculator.execute('2', '3');
+        const line = (await calculator.boxes()).Label5;
+        await calculator.page.mouse.click(line.left + 10, line.top + 5, { button: 'right' });
+        await calculator.page.waitForFunction(
+          () => navigator.clipboard.readText().then((text) => text === 'P(x<X)=0.776870'));
+      });
+    });
+  });
+}

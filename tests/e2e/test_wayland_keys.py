@@ -54,7 +54,12 @@ def right_click(accessible):
 
 
 def clipboard_text():
-    """What the compositor's clipboard holds as text."""
+    """What the compositor's clipboard holds as text.
+
+    weston offers no clipboard protocol for tools, so wl-paste maps a
+    surface of its own to be given the keyboard, taking it from the window
+    that has it.
+    """
     pasted = subprocess.run(["wl-paste", "--no-newline", "--type", "text/plain;charset=utf-8"],
                             capture_output=True, text=True, timeout=TOOL_SECONDS)
     return pasted.stdout if pasted.returncode == 0 else None
@@ -113,6 +118,8 @@ class KeysOnWeston(WaylandTest):
         # AT-SPI does not show the menu here; weston does.
         wait_until(lambda: weston_scene.popup_shown(calculator.program.pid), "the menu")
         press_keys("Down", "Return")
+        # Until the menu has taken the keys, reading the clipboard would take the keyboard from it.
+        wait_until(lambda: not weston_scene.popup_shown(calculator.program.pid), "the menu to close")
         wait_for_value(clipboard_text, "P(x<X)=0.393469", "the clipboard's text")
 
     def test_the_title_bars_close_button_ends_the_process_with_status_0(self):

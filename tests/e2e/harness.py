@@ -24,6 +24,7 @@ class Calculator:
             self.reader = ScreenReader(self.program.pid)
             self.window = self.reader.main_window()
             self.x_window = window_manager.client_window(self.program.pid, MAIN_TITLE)
+            window_manager.wait_until_placed(self.x_window)
 
     def stop(self):
         self.program.stop()

@@ -6,8 +6,8 @@ import keyboard_mouse
 import window_manager
 from desktop import Desktop
 from program import Program
-from screen_reader import MAIN_TITLE, ScreenReader
-from waiting import wait_for_value
+from screen_reader import MAIN_TITLE, ScreenReader, focused
+from waiting import wait_for_value, wait_until
 
 
 def result_line(number_text):
@@ -26,13 +26,22 @@ class Calculator:
             self.window = self.reader.main_window(start_timeout)
             self.x_window = window_manager.client_window(self.program.pid, MAIN_TITLE,
                                                          start_timeout)
+            window_manager.wait_until_placed(self.x_window, start_timeout)
 
     def stop(self):
         self.program.stop()
 
     def fill(self, box, text):
-        """Clicks into the box, clears it and types the text, as a person does."""
+        """Clicks into the box, clears it and types the text, as a person does.
+
+        Keys go to the window with the X focus, which the window manager
+        moves there on the click, at its own pace: a window just mapped, or
+        back from a message box, may get it after the first keys were sent.
+        The keys wait for the box to have the focus, which it has only once
+        its window is active.
+        """
         keyboard_mouse.click(box)
+        wait_until(lambda: focused(box), "the entry box clicked into to have the focus")
         keyboard_mouse.press_keys("ctrl+a", "BackSpace")
         if text:
             keyboard_mouse.type_text(text)

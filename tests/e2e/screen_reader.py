@@ -38,6 +38,11 @@ def has_state(accessible, state):
     return accessible.getState().contains(state)
 
 
+def focused(accessible):
+    """Whether the control has the keyboard focus: it has the window's, and the window is active."""
+    return has_state(accessible, pyatspi.STATE_FOCUSED)
+
+
 def set_text(entry, text):
     entry.queryEditableText().setTextContents(text)
 
@@ -72,7 +77,7 @@ class MainWindow:
     def focus(self):
         """Which control has the keyboard focus, in words; None when none has."""
         for control, name in self._names.items():
-            if has_state(control, pyatspi.STATE_FOCUSED):
+            if focused(control):
                 return name
         return None
 

@@ -13,6 +13,7 @@ import unittest
 import weston_scene
 from keyboard_mouse import TOOL_SECONDS, press_keys, type_text, xdotool
 from screen_reader import MAIN_TITLE, set_text
+from wayland_desktop import weston_window
 from wayland_harness import OUTER_SIZE, WaylandTest, press, result_line
 from waiting import wait_for_value, wait_until
 
@@ -28,25 +29,20 @@ FOCUS_WALK = [
 ZERO_DIVIDE = "0 による浮動小数点数除算."
 
 
-def weston_window():
-    """weston's output: its window on the X server."""
-    def probe():
-        found = subprocess.run(["xdotool", "search", "--classname", "^weston"],
-                               capture_output=True, text=True, timeout=TOOL_SECONDS)
-        return found.stdout.split()
-    return wait_until(probe, "weston's window on the X server")[0]
-
-
-def focus_weston():
-    """Gives the X keyboard focus to weston's window, which hands it to its focused client."""
-    xdotool("windowfocus", "--sync", weston_window())
-
-
 def click_on_output(x, y, button):
-    """A click at a point of weston's output."""
+    """A click at a point of weston's output.
+
+    weston's X11 backend moves its pointer by the distance X reports from
+    the last place it saw, and its idea of that place can differ from the X
+    pointer's (at its start it may sit at the output's corner while the X
+    pointer stands in the middle). Coming in from outside its window, the
+    pointer enters it at the point itself, which weston takes as it is.
+    """
     geometry = dict(line.split("=") for line in
                     xdotool("getwindowgeometry", "--shell", weston_window()).split())
-    xdotool("mousemove", str(int(geometry["X"]) + x), str(int(geometry["Y"]) + y),
+    left, top = int(geometry["X"]), int(geometry["Y"])
+    outside = (left + int(geometry["WIDTH"]), top + int(geometry["HEIGHT"]))
+    xdotool("mousemove", *map(str, outside), "mousemove", str(left + x), str(top + y),
             "click", str(button))
 
 
@@ -58,7 +54,12 @@ def right_click(accessible):
 
 
 def clipboard_text():
-    """What the compositor's clipboard holds as text."""
+    """What the compositor's clipboard holds as text.
+
+    weston offers no clipboard protocol for tools, so wl-paste maps a
+    surface of its own to be given the keyboard, taking it from the window
+    that has it.
+    """
     pasted = subprocess.run(["wl-paste", "--no-newline", "--type", "text/plain;charset=utf-8"],
                             capture_output=True, text=True, timeout=TOOL_SECONDS)
     return pasted.stdout if pasted.returncode == 0 else None
@@ -69,7 +70,8 @@ class KeysOnWeston(WaylandTest):
 
     def start_calculator(self):
         calculator = super().start_calculator()
-        focus_weston()
+        # weston has had the X keyboard focus from its start (WestonDesktop) and
+        # gives the keyboard to the window as it maps it.
         self._wait_for_focus(calculator, "the λ box")
         return calculator
 
@@ -116,6 +118,8 @@ class KeysOnWeston(WaylandTest):
         # AT-SPI does not show the menu here; weston does.
         wait_until(lambda: weston_scene.popup_shown(calculator.program.pid), "the menu")
         press_keys("Down", "Return")
+        # Until the menu has taken the keys, reading the clipboard would take the keyboard from it.
+        wait_until(lambda: not weston_scene.popup_shown(calculator.program.pid), "the menu to close")
         wait_for_value(clipboard_text, "P(x<X)=0.393469", "the clipboard's text")
 
     def test_the_title_bars_close_button_ends_the_process_with_status_0(self):

@@ -4,10 +4,6 @@ import unittest
 
 import window_manager
 from harness import CalculatorTest, entry_text
-from waiting import wait_for_value
-
-# Outer place and size, the frame drawn by the window manager included.
-OUTER_GEOMETRY = (470, 226, 357, 252)
 
 
 class FirstShow(CalculatorTest):
@@ -15,9 +11,9 @@ class FirstShow(CalculatorTest):
         calculator = self.start_calculator()
         _, _, title_bar, _ = window_manager.frame_extents(calculator.x_window)
         self.assertGreater(title_bar, 0, "the window manager drew no title bar")
-        # Waits out a move while the frame is being put around the window.
-        wait_for_value(lambda: window_manager.outer_geometry(calculator.x_window),
-                       OUTER_GEOMETRY, "the window's outer (x, y, width, height)", timeout=5.0)
+        # Starting the calculator has waited for the window to stand there.
+        self.assertEqual(window_manager.outer_geometry(calculator.x_window),
+                         window_manager.OUTER_GEOMETRY)
 
     def test_focus_is_in_the_lambda_box_and_everything_is_empty(self):
         calculator = self.start_calculator()

@@ -9,6 +9,7 @@ platform, so it has to find the compositor by itself.
 
 import os
 import shutil
+import subprocess
 
 from desktop import START_SECONDS, Desktop
 from waiting import wait_until
@@ -46,6 +47,8 @@ class WestonDesktop(Desktop):
             os.environ["DISPLAY"] = self._start_x_server()
             backend = ["--backend=x11-backend.so", *OUTPUT_SIZE]
         self._start_compositor(backend)
+        if self._keyboard:
+            self._give_weston_the_keyboard()
         if self._accessibility:
             self._start_accessibility_bus()
 
@@ -62,3 +65,27 @@ class WestonDesktop(Desktop):
                    and os.path.exists(os.path.join(runtime_directory, SOCKET)),
                    "weston's socket", START_SECONDS)
         os.environ["WAYLAND_DISPLAY"] = SOCKET
+
+    @staticmethod
+    def _give_weston_the_keyboard():
+        """Gives weston's window the X keyboard focus, for good, while no client has a window.
+
+        weston's X11 backend hands a FocusIn on only together with the
+        KeymapNotify that follows it; where the two come in separate reads
+        it drops the FocusIn, after a FocusOut has already taken the
+        keyboard from the window that had it. Done now, that loss takes the
+        keyboard from no one: weston gives it to each window it maps. Later
+        the X focus never moves (no window manager, and pointer moves do
+        not carry the focus once it is set), so no FocusOut reaches weston.
+        """
+        subprocess.run(["xdotool", "windowfocus", "--sync", weston_window()], check=True,
+                       capture_output=True, timeout=START_SECONDS)
+
+
+def weston_window():
+    """weston's output: its window on the X server."""
+    def probe():
+        found = subprocess.run(["xdotool", "search", "--classname", "^weston"],
+                               capture_output=True, text=True, timeout=START_SECONDS)
+        return found.stdout.split()
+    return wait_until(probe, "weston's window on the X server", START_SECONDS)[0]

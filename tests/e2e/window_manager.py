@@ -3,9 +3,11 @@
 import re
 import subprocess
 
-from waiting import wait_until
+from waiting import wait_for_value, wait_until
 
 TOOL_SECONDS = 10.0
+# The window's outer place and size, the frame drawn by the window manager included.
+OUTER_GEOMETRY = (470, 226, 357, 252)
 
 
 def _run(*command):
@@ -50,6 +52,16 @@ def outer_geometry(window):
         frame = parent
         parent, _ = _parent_and_root(frame)
     return _window_info(frame)
+
+
+def wait_until_placed(window, timeout=10.0):
+    """Waits out the move and resize that fit the window to its place once the frame is known.
+
+    Until then a control's place on the screen, read through the screen
+    reader, can change under a click.
+    """
+    wait_for_value(lambda: outer_geometry(window), OUTER_GEOMETRY,
+                   "the window's outer (x, y, width, height)", timeout)
 
 
 def frame_extents(window):

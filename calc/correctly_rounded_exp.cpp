@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "calc/exp_approximation.h"
+#include "calc/exp_argument.h"
 
 // Three ways, by |t|:
 // - |t| < 2^-53: e^t = 1 + t + δ with 0 < δ < t², below t's last bit.
@@ -28,21 +29,8 @@ namespace {
 constexpr std::uint64_t kTopBit = 0x8000000000000000u;
 constexpr Extended kOne = Extended::FromFields(false, Extended::kExponentBias, kTopBit);
 
-struct Argument {
-    bool negative;
-    int exponent;               // |t| = significand × 2^(exponent − 52)
-    std::uint64_t significand;  // 53 bits, the leading one included
-};
-
-Argument Decoded(double t) {
-    const std::uint64_t bits = __builtin_bit_cast(std::uint64_t, t);
-    constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
-    return {(bits >> 63) != 0, static_cast<int>((bits >> 52) & 0x7FF) - 1023,
-            (bits & kFractionMask) | (std::uint64_t{1} << 52)};
-}
-
 // e^t for |t| < 2^-53, from 1 + t held exactly in 128 bits.
-Extended NearOne(const Argument& t) {
+Extended NearOne(const ExpArgument& t) {
     if (t.exponent < -65) return kOne;  // nearer to 1 than any halfway point
     // 1 + t with its top bit 2^0, 1 − |t| with its top bit 2^-1: t's last
     // bit, 2^(exponent − 52) >= 2^-117, is inside either.
@@ -68,7 +56,7 @@ Extended NearOne(const Argument& t) {
 }  // namespace
 
 Extended CorrectlyRoundedExp(double t) {
-    const Argument argument = Decoded(t);
+    const ExpArgument argument = Decoded(t);
     if (argument.exponent < -53) return NearOne(argument);
     const ExpApproximation<2> approximation = ApproximateExp<2>(t);
     if (IsRoundingDecided(approximation)) return Rounded(approximation);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "calc/exp_argument.h"
 #include "calc/exp_table.h"
 
 // e^t = 2^m × 2^(j/256) × e^r, with k = 256 m + j (0 <= j < 256) the
@@ -34,19 +35,6 @@ namespace {
 
 constexpr std::uint64_t kTopBit = 0x8000000000000000u;
 
-struct Argument {
-    bool negative;
-    int exponent;                // |t| = significand × 2^(exponent − 52)
-    std::uint64_t significand;   // 53 bits, the leading one included
-};
-
-Argument Decoded(double t) {
-    const std::uint64_t bits = __builtin_bit_cast(std::uint64_t, t);
-    constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
-    return {(bits >> 63) != 0, static_cast<int>((bits >> 52) & 0x7FF) - 1023,
-            (bits & kFractionMask) | (std::uint64_t{1} << 52)};
-}
-
 // 1/n! × 2^256, rounded down, for n = 0 ... 22: each ⌊x/n⌋ of the one
 // before is ⌊2^256/n!⌋ exactly. 1/0! and 1/1! do not fit and are not used.
 constexpr int kMostTerms = 22;
@@ -77,7 +65,7 @@ constexpr int kSeriesTerms = Words == 2 ? 11 : kMostTerms;
 
 // Step 1: k, the number of steps in t, rounded down, perhaps one off:
 // |t| × 256/ln2 from 64 bits of 256/ln2.
-std::int32_t StepsGuess(const Argument& t) {
+std::int32_t StepsGuess(const ExpArgument& t) {
     std::uint64_t whole = 0;  // ⌊|t| × 256/ln2⌋; 0 below 2^-20
     if (t.exponent >= -20) {
         const WideProduct scaled = MultiplyWide(t.significand, kStepsPerUnitScaled);
@@ -89,7 +77,7 @@ std::int32_t StepsGuess(const Argument& t) {
 // |t| as a W-word fraction, modulo 1: its integer part is not needed,
 // as r only takes the difference of t and k ln2/256.
 template <std::size_t Words>
-Fixed<Words> FractionOf(const Argument& t) {
+Fixed<Words> FractionOf(const ExpArgument& t) {
     const int shift = t.exponent - 52 + 64 * static_cast<int>(Words);  // >= 23
     const int word = static_cast<int>(Words) - 1 - shift / 64;
     const int bit = shift % 64;
@@ -122,7 +110,7 @@ struct Reduction {
 // r may come out up to 4u above ln2/256; raising k for those would only
 // make r negative by the rounding.
 template <std::size_t Words>
-Reduction<Words> Reduced(const Argument& t) {
+Reduction<Words> Reduced(const ExpArgument& t) {
     const Fixed<Words> magnitude = FractionOf<Words>(t);
     const Fixed<Words> limit = Sum(LeadingWords<Words>(kStep), LastWordUnits<Words>(4));
     std::int32_t steps = StepsGuess(t);

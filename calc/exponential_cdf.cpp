@@ -23,12 +23,18 @@ double RoundedToDouble(Extended t) {
     return rounded;
 }
 
-}  // namespace
-
-double ExponentialCdf(double lambda, double x) {
+// P with a 64-bit significand, rounded to a double.
+double Probability(double lambda, double x) {
     // The ordered comparison with 0 is the invalid-operation fault for a NaN.
     if (std::isnan(x)) RaiseFault(kFaultInvalidOperation);
     if (!(x > 0.0)) return 0.0;
     const double t = RoundedToDouble(ExponentArgument(lambda, x));
     return (Extended(1.0) - Exponential(t)).ToDouble();
+}
+
+}  // namespace
+
+std::uint64_t ExponentialCdfBits(std::uint64_t lambdaBits, std::uint64_t xBits) {
+    using namespace calculation_detail;
+    return BitsOf(Probability(DoubleOf(lambdaBits), DoubleOf(xBits)));
 }

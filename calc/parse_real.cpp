@@ -52,7 +52,8 @@ double MagnitudeOf(const DecimalText& number) {
 
 }  // namespace
 
-double ParseReal(std::string_view text) {
+std::uint64_t ParseRealBits(std::string_view text) {
     const DecimalText number = ScanDecimalText(text);
-    return std::copysign(MagnitudeOf(number), number.negative ? -1.0 : 1.0);
+    const double value = std::copysign(MagnitudeOf(number), number.negative ? -1.0 : 1.0);
+    return calculation_detail::BitsOf(value);
 }

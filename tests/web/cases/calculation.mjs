@@ -26,13 +26,7 @@ const PAIRS = [
   ['', '1', 'EZeroDivide'],
   ['1', '+NAN', 'EInvalidOp'],
   ['+NAN', '-1', 'P(x<X)=0.000000'],
-  ['-NAN', '1', 'P(x<X)=1.000000', {
-    // Firefox's engine keeps every NaN as the one positive NaN, and each
-    // call that may throw passes its numbers through JavaScript (C++
-    // exceptions are JavaScript's here: WebAssembly's own cannot be had
-    // with Asyncify in this emscripten), so λ's sign is lost on the way.
-    Firefox: 'the math-error notice, then P(x<X)=-INF',
-  }],
+  ['-NAN', '1', 'P(x<X)=1.000000'],
   ['+NAN', '1', NOTICE + 'P(x<X)=-INF'],
   ['+INF', '+INF', 'EInvalidOp'],
   ['1', '1e999', 'P(x<X)=1.000000'],

@@ -57,9 +57,18 @@ class Calculator:
     def wait_for_focus(self, expected, timeout=10.0):
         wait_for_value(self.window.focus, expected, "the control with the focus", timeout)
 
-    def dismiss(self, box):
+    def dismiss(self, box, timeout=10.0):
+        """Clicks the box's OK and waits until the window manager has given the window back.
+
+        The box is gone for the program at once, but its frame stays on the
+        screen until the window manager has dealt with the box going, and a
+        click on that spot meanwhile lands on the frame and is lost. The
+        window manager activates the window only after it has taken the
+        frame away.
+        """
         keyboard_mouse.click(box.ok)
-        self.reader.wait_for_no_box()
+        self.reader.wait_for_no_box(timeout)
+        wait_for_value(self.window.active, True, "the window being active after OK", timeout)
 
 
 def entry_text(box):

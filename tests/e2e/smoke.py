@@ -28,7 +28,7 @@ class Smoke(CalculatorTest):
             click(calculator.window.excute)
             box = calculator.reader.wait_for_box(STEP_SECONDS)
             self.assertEqual((box.caption, box.text, box.buttons), ("kalmur", ZERO_DIVIDE, ["OK"]))
-            calculator.dismiss(box)
+            calculator.dismiss(box, STEP_SECONDS)
             calculator.wait_for_result(result_line("0.393469"), STEP_SECONDS)
 
             click(calculator.window.exit)

@@ -96,12 +96,13 @@ $(WEB_TEST_PACKAGES): $(WEB_TESTS)/package-lock.json
 
 # The page in Debian's Chromium and Firefox ESR, headless.
 test-web: web $(WEB_TEST_PACKAGES)
-	node --test-reporter=spec $(WEB_TESTS)/run.mjs $(WEB_DIR)/site
+	node $(WEB_TESTS)/run.mjs $(WEB_DIR)/site
 
+# This machine's result_lines: the reference of every differential run.
+REFERENCE_RESULT_LINES := $(BUILD_DIR)/tools/result_lines/result_lines
 # The result lines of the Linux and the Windows build, compared byte for
 # byte over random and edge entry texts.
-RESULT_LINES := tools/differential/run-differential \
-  $(BUILD_DIR)/tools/result_lines/result_lines \
+RESULT_LINES := tools/differential/run-differential $(REFERENCE_RESULT_LINES) \
   $(WINDOWS_DIR)/tools/result_lines/result_lines.exe
 
 test-differential: differential-tools
@@ -123,8 +124,6 @@ differential-extended:
 	cmake --build $(BUILD_DIR) --target extended_differential_tests
 	KALMUR_EXTENDED_CASES=$(EXTENDED_CASES) $(BUILD_DIR)/tests/calc/extended_differential_tests
 
-# This machine's result_lines: the reference of every differential run.
-REFERENCE_RESULT_LINES := $(BUILD_DIR)/tools/result_lines/result_lines
 result-lines:
 	scripts/install-deps build
 	$(CONFIGURE) -S . -B $(BUILD_DIR)
@@ -145,12 +144,10 @@ test-cross: result-lines
 	    -- $(QEMU_$(arch)) $(CROSS_DIR)/$(arch)/tools/result_lines/result_lines)
 
 # The same for WebAssembly, built with Debian's emscripten and run by node.
-# Its JavaScript steps need Debian's node modules (acorn) on NODE_PATH.
-test-wasm: export NODE_PATH := /usr/share/nodejs
 test-wasm: result-lines
 	scripts/install-deps wasm
-	emcmake $(CONFIGURE_GUILESS) -S . -B $(WASM_DIR)
-	cmake --build $(WASM_DIR) --parallel 2
+	$(WITH_EMSCRIPTEN) emcmake $(CONFIGURE_GUILESS) -S . -B $(WASM_DIR)
+	$(WITH_EMSCRIPTEN) cmake --build $(WASM_DIR) --parallel 2
 	$(CTEST) --test-dir $(WASM_DIR)
 	tools/differential/run-differential $(REFERENCE_RESULT_LINES) $(TEST_PAIRS) 7 \
 	  -- node $(WASM_DIR)/tools/result_lines/result_lines.js
@@ -183,7 +180,7 @@ check-package:
 # The calculation against the C library, then the start-up against a bare
 # Qt window, on an X server of the script's own, and on a weston of its own
 # against that X server; then kalmur.exe's start-up under Wine against a bare
-# Win32 window.
+# Win32 window; and the site (bench-web).
 bench: windows bench-web
 	scripts/install-deps build run bench
 	cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALMUR_BUILD_BENCH=ON -DKALMUR_BUILD_TESTS=OFF \

@@ -136,8 +136,9 @@ bool MagnitudeBelow(const Unpacked& a, const Unpacked& b) {
     return a.exponent != b.exponent ? a.exponent < b.exponent : a.significand < b.significand;
 }
 
-// The sum of two finite non-zero values; `larger` has the larger magnitude.
-Extended FiniteSum(const Unpacked& larger, const Unpacked& smaller) {
+// The sum of two finite non-zero values, the smaller magnitude aligned
+// to the larger.
+Extended AlignedSum(const Unpacked& larger, const Unpacked& smaller) {
     const Wide aligned = ShiftRightSticky({smaller.significand, 0}, larger.exponent - smaller.exponent);
     int exponent = larger.exponent;
     Wide sum;
@@ -158,6 +159,10 @@ Extended FiniteSum(const Unpacked& larger, const Unpacked& smaller) {
         exponent -= shift;
     }
     return Pack(larger.negative, exponent, sum);
+}
+
+Extended FiniteSum(const Unpacked& x, const Unpacked& y) {
+    return MagnitudeBelow(x, y) ? AlignedSum(y, x) : AlignedSum(x, y);
 }
 
 }  // namespace
@@ -250,16 +255,14 @@ Extended SumWithSpecial(Extended a, Extended b) {
         const Unpacked x = Unpack(a.IsZero() ? b : a);
         return Pack(x.negative, x.exponent, {x.significand, 0});
     }
-    const Unpacked x = Unpack(a), y = Unpack(b);
-    return MagnitudeBelow(x, y) ? FiniteSum(y, x) : FiniteSum(x, y);
+    return FiniteSum(Unpack(a), Unpack(b));
 }
 
 }  // namespace
 
 Extended operator+(Extended a, Extended b) {
     if (!BothNormal(a, b)) return SumWithSpecial(a, b);
-    const Unpacked x = Unpack(a), y = Unpack(b);
-    return MagnitudeBelow(x, y) ? FiniteSum(y, x) : FiniteSum(x, y);
+    return FiniteSum(Unpack(a), Unpack(b));
 }
 
 Extended operator-(Extended a, Extended b) {

@@ -1,5 +1,5 @@
 // The calculator's page in Debian's Chromium and Firefox ESR:
-//   node --test-reporter=spec run.mjs SITE_DIR
+//   node run.mjs SITE_DIR
 // The site is served once; each browser is started once for all suites;
 // each case opens a fresh page.
 import { after, before, describe } from 'node:test';

@@ -14,7 +14,7 @@ const FAULTS = {
 
 const NOTICE = 'the math-error notice, then ';
 
-// [λ text, X text, outcome, the outcome where a browser differs]
+// [λ text, X text, outcome]
 const PAIRS = [
   ['1', '1', 'P(x<X)=0.632121'],
   ['2', '3', 'P(x<X)=0.776870'],
@@ -58,9 +58,9 @@ export function register(context) {
       await withCalculator(context, async (calculator) => {
         const seen = [];
         const expected = [];
-        for (const [lambda, x, outcome, differences = {}] of PAIRS) {
+        for (const [lambda, x, outcome] of PAIRS) {
           seen.push([lambda, x, described(await calculator.execute(lambda, x))]);
-          expected.push([lambda, x, differences[context.browserInfo.name] ?? outcome]);
+          expected.push([lambda, x, outcome]);
         }
         assert.deepEqual(seen, expected);
       });

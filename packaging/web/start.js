@@ -1,7 +1,33 @@
-// Starts the calculator in the page: the program (kalmur.js, kalmur.wasm)
-// runs once the window's face is loaded, since the layout is fitted to what
-// that face measures; and the service worker keeps the site for offline use.
+// Starts the calculator in the page, which arrives with the window's
+// controls in it: the program (kalmur.js, kalmur.wasm) runs once the
+// window's face is loaded, since the layout is fitted to what that face
+// measures, and takes the controls over; the service worker keeps the site
+// for offline use.
 'use strict';
+
+// When the program cannot start (its files cannot be loaded, or the
+// browser runs no WebAssembly), the controls would do nothing: one line
+// says so in their place, with a link that tries again.
+function kalmurCannotStart() {
+  if (document.readyState == 'loading') {
+    document.addEventListener('DOMContentLoaded', kalmurCannotStart);
+    return;
+  }
+  if (document.querySelector('.kalmur-failed')) return;
+  document.querySelectorAll('.kalmur-form, .kalmur-news').forEach(function (part) {
+    part.remove();
+  });
+  var failed = document.createElement('main');
+  failed.className = 'kalmur-ended kalmur-failed';
+  failed.setAttribute('role', 'alert');
+  var line = document.createElement('p');
+  var again = document.createElement('a');
+  again.href = location.href.split('#')[0];
+  again.textContent = 'もう一度読み込む';
+  line.append('KALMUR を起動できませんでした。', again);
+  failed.append(line);
+  document.body.append(failed);
+}
 
 var Module = {
   preRun: [function () {
@@ -10,6 +36,7 @@ var Module = {
       Module.removeRunDependency('window face');
     });
   }],
+  onAbort: kalmurCannotStart,
 };
 
 if ('serviceWorker' in navigator) {

@@ -39,6 +39,24 @@ var Module = {
   onAbort: kalmurCannotStart,
 };
 
+// The program (preloaded) is run after the page's first frame, which shows
+// the window and gives the λ box the focus: it would hold that frame back
+// while it is compiled and takes the window over, and so would its face if
+// it were asked for (or preloaded) before. A hidden page draws no frame,
+// and runs it at once.
+function kalmurRunProgram() {
+  var program = document.createElement('script');
+  program.src = 'kalmur.js';
+  program.onerror = kalmurCannotStart;
+  document.head.append(program);
+}
+
+if (document.visibilityState == 'hidden') {
+  kalmurRunProgram();
+} else {
+  requestAnimationFrame(function () { setTimeout(kalmurRunProgram); });
+}
+
 if ('serviceWorker' in navigator) {
   addEventListener('load', function () {
     navigator.serviceWorker.register('sw.js').catch(function (failure) {

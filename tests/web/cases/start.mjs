@@ -1,8 +1,9 @@
-// The page arrives with the window in it, before its program has loaded:
-// what a person types then is kept, EXCUTE pressed then is carried out
-// once the program runs, exactly once, and the focus stays where it was
-// put. A page whose program cannot be loaded says so in one line. Each
-// case has a server of its own, which holds the program back or lacks it.
+// The page arrives with the window in it, before its program has loaded,
+// laid out as the program lays it out: what a person types then is kept,
+// EXCUTE pressed then is carried out once the program runs, exactly once,
+// and the focus stays where it was put. A page whose program cannot be
+// loaded says so in one line. Each case has a server of its own, which
+// holds the program back or lacks it.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
@@ -46,6 +47,14 @@ function busy(page) {
   return page.$eval('main', (form) => form.getAttribute('aria-busy'));
 }
 
+// Every control's box; a label's width is its text's, which the program
+// rounds up to a whole pixel, so only its corner and height.
+async function placesOf(calculator) {
+  const boxes = await calculator.boxes();
+  return Object.fromEntries(Object.entries(boxes).map(([name, box]) => [name,
+    name.startsWith('Label') ? { left: box.left, top: box.top, height: box.height } : box]));
+}
+
 export function register(context) {
   describe('start', { timeout: SUITE_TIMEOUT }, () => {
     it('keeps what is typed before the program runs and carries out EXCUTE pressed then, once',
@@ -75,6 +84,17 @@ export function register(context) {
                            ['P(x<X)=0.393469', 'P(x<X)=0.632121']);
         });
       });
+
+    it('arrives with every control where the program puts it', async () => {
+      await withHeldProgram(context, async (calculator, release) => {
+        const { page } = calculator;
+        await page.waitForFunction(() => document.fonts.check('bold 12px "ＭＳ Ｐゴシック"'));
+        const arrived = await placesOf(calculator);
+        release();
+        await calculator.waitUntilReady();
+        assert.deepEqual(arrived, await placesOf(calculator));
+      });
+    });
 
     it('says in one line that the calculator cannot start when its program is missing', async () => {
       const server = await context.startServer(context.site, { admit: (file) => file !== PROGRAM });

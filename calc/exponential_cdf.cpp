@@ -1,8 +1,11 @@
 #include <cmath>
+#include <optional>
 
+#include "calc/exp_argument.h"
 #include "calc/exponential.h"
 #include "calc/extended.h"
 #include "calc/exponential_distribution.h"
+#include "calc/twice_rounded.h"
 #include "platform/fault_map.h"
 
 namespace {
@@ -23,12 +26,30 @@ double RoundedToDouble(Extended t) {
     return rounded;
 }
 
+// t by the hardware's division, for normal X > 0 and λ, where that is shown
+// to be the twice-rounded quotient (nearly always).
+std::optional<double> QuickExponentArgument(double lambda, double x) {
+    if (!std::isnormal(lambda) || !std::isnormal(x)) return std::nullopt;
+    const ExpArgument dividend = Decoded(x), divisor = Decoded(lambda);
+    const auto bits = TwiceRoundedQuotient(x / std::fabs(lambda), dividend.significand,
+                                           dividend.exponent - divisor.exponent,
+                                           divisor.significand);
+    if (!bits) return std::nullopt;
+    const double magnitude = calculation_detail::DoubleOf(*bits);
+    return divisor.negative ? magnitude : -magnitude;
+}
+
+double ExponentArgumentAsDouble(double lambda, double x) {
+    if (const auto quick = QuickExponentArgument(lambda, x)) return *quick;
+    return RoundedToDouble(ExponentArgument(lambda, x));
+}
+
 // P with a 64-bit significand, rounded to a double.
 double Probability(double lambda, double x) {
     // The ordered comparison with 0 is the invalid-operation fault for a NaN.
     if (std::isnan(x)) RaiseFault(kFaultInvalidOperation);
     if (!(x > 0.0)) return 0.0;
-    const double t = RoundedToDouble(ExponentArgument(lambda, x));
+    const double t = ExponentArgumentAsDouble(lambda, x);
     return (Extended(1.0) - Exponential(t)).ToDouble();
 }
 

@@ -1,15 +1,18 @@
 #include "calc/number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "calc/power_of_ten.h"
+#include "calc/wide_product.h"
 
 namespace {
 
 constexpr int kDecimals = 6;
+constexpr std::uint64_t kMillion = 1000000;  // 10^kDecimals
 constexpr double kLargeMagnitude = 1e13;    // from here on digits run out
 constexpr int kMaxProducedDigits = 19;      // digits computed; the rest are zeros
 constexpr int kMaxWrittenDigits = 40;       // digits written, padding included
@@ -29,6 +32,17 @@ Integer128 IntegerBits(Extended value) {
     if (exponent < 63) return {0, significand >> (63 - exponent)};
     const int shift = exponent - 63;  // below 64 here
     return {shift == 0 ? 0 : significand >> (64 - shift), significand << shift};
+}
+
+// (high × 2^64 + low) / 2^count, rounded to nearest with ties to even,
+// for 1 <= count <= 64 and a quotient below 2^64; a quotient of 2^64 − 1
+// rounded up comes back as 0.
+std::uint64_t ShiftedRoundingToEven(WideProduct n, int count) {
+    const std::uint64_t quotient =
+        count == 64 ? n.high : (n.high << (64 - count)) | (n.low >> count);
+    const std::uint64_t rest = count == 64 ? n.low : n.low << (64 - count);  // as a fraction
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    return quotient + (rest > kHalf || (rest == kHalf && (quotient & 1) != 0));
 }
 
 // n / 10, leaving n % 10 in `remainder`, in 32-bit steps, so no 128-bit type is needed.
@@ -56,13 +70,35 @@ std::string DecimalDigits(Integer128 n, int width) {
     return digits;
 }
 
-// Below 10^13: the magnitude times 10^6, rounded to an integer with ties to
-// even, split into integer part and six decimals.
-// The digits are written from the last one back into a buffer: this is
-// the line nearly every calculation shows.
+// m × 10^6 as the calculation rounds it: to a 64-bit significand first,
+// then to an integer, both to nearest with ties to even; for m below 10^13
+// the result is below 2^64. m = M × 2^e exactly, so M × 10^6 (at most 73
+// bits) is held exactly and rounded twice as integers.
+std::uint64_t MillionthsOf(double magnitude) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biasedExponent = static_cast<int>(bits >> 52);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t significand = biasedExponent == 0 ? fraction : fraction | std::uint64_t{1} << 52;
+    int exponent = (biasedExponent == 0 ? 1 : biasedExponent) - 1075;
+    const WideProduct product = MultiplyWide(significand, kMillion);
+    // To 64 significant bits: drop the bits above them from the low word.
+    const int excess = product.high == 0 ? 0 : 64 - std::countl_zero(product.high);
+    std::uint64_t kept = excess == 0 ? product.low : ShiftedRoundingToEven(product, excess);
+    exponent += excess;
+    if (excess != 0 && kept == 0) {  // rounded up to 2^64
+        kept = std::uint64_t{1} << 63;
+        ++exponent;
+    }
+    if (exponent >= 0) return kept << exponent;
+    if (exponent < -64) return 0;  // below 1/2
+    return ShiftedRoundingToEven({0, kept}, -exponent);
+}
+
+// Below 10^13: the magnitude in millionths, split into integer part and
+// six decimals. The digits are written from the last one back into a
+// buffer: this is the line nearly every calculation shows.
 std::string SixDecimals(double magnitude, bool negative) {
-    const Extended scaled = Extended(magnitude) * PowerOfTen(kDecimals);
-    std::uint64_t units = IntegerBits(scaled.RoundedToInteger()).low;  // below 10^19 + 1
+    std::uint64_t units = MillionthsOf(magnitude);
     char text[32];
     char* start = text + sizeof text;
     for (int written = 0; written < kDecimals + 1 || units != 0; ++written) {

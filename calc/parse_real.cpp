@@ -1,21 +1,45 @@
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "calc/decimal_text.h"
 #include "calc/exponential_distribution.h"
 #include "calc/power_of_ten.h"
+#include "calc/twice_rounded.h"
 #include "platform/fault_map.h"
 
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+// What people type: a significand over 10^0 ... 10^22, every one an exact
+// double, as are 5^0 ... 5^22.
+constexpr int kQuickDecimals = 22;
+constexpr std::array<double, kQuickDecimals + 1> kExactPowersOfTen{
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::array<std::uint64_t, kQuickDecimals + 1> kPowersOfFive = [] {
+    std::array<std::uint64_t, kQuickDecimals + 1> powers{1};
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 5;
+    return powers;
+}();
+
+// significand / 10^d by the hardware's division, taken where it is shown
+// to be what the twice-rounded way below gives (nearly always).
+std::optional<double> QuickQuotient(std::uint64_t significand, int q) {
+    if (q > 0 || q < -kQuickDecimals) return std::nullopt;
+    const double candidate = static_cast<double>(significand) / kExactPowersOfTen[-q];
+    const auto bits = TwiceRoundedQuotient(candidate, significand, q, kPowersOfFive[-q]);
+    if (!bits) return std::nullopt;
+    return calculation_detail::DoubleOf(*bits);
+}
+
 // significand x 10^q with a 64-bit significand, rounded once. A value beyond
 // that range raises the overflow fault unless 10^|q| itself is already
 // infinite (q above 4932), which gives infinity without a fault.
-Extended ScaledSignificand(const DecimalText& number) {
-    const int q = number.exponent + number.pointPosition - number.significandDigits;
+Extended ScaledSignificand(const DecimalText& number, int q) {
     const Extended power = PowerOfTen(static_cast<unsigned>(std::abs(q)));
     const Extended significand = Extended::FromUnsigned(number.significand);
     const Extended value = q >= 0 ? significand * power : significand / power;
@@ -47,7 +71,9 @@ double MagnitudeOf(const DecimalText& number) {
     // An explicit exponent beyond every range decides alone, whatever the digits.
     if (number.exponent > static_cast<int>(kMaxDecimalExponent)) return kInfinity;
     if (number.exponent < -static_cast<int>(kMaxDecimalExponent)) return 0.0;
-    return ToDouble(ScaledSignificand(number));
+    const int q = number.exponent + number.pointPosition - number.significandDigits;
+    if (const auto quotient = QuickQuotient(number.significand, q)) return *quotient;
+    return ToDouble(ScaledSignificand(number, q));
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+// The check that lets the hardware's quotient stand for the twice-rounded
+// one. Its reference is the number type: the quotient rounded to a 64-bit
+// significand, scaled exactly, then rounded to a double.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+#include "calc/extended.h"
+#include "calc/twice_rounded.h"
+#include "calc/wide_product.h"
+
+namespace {
+
+struct Quotient {
+    std::uint64_t numerator;
+    int scale;
+    std::uint64_t denominator;
+};
+
+std::uint64_t TwiceRoundedBits(const Quotient& q) {
+    const Extended power = Extended::FromFields(
+        false, static_cast<std::uint16_t>(Extended::kExponentBias + q.scale), Extended::kIntegerBit);
+    const Extended quotient =
+        Extended::FromUnsigned(q.numerator) / Extended::FromUnsigned(q.denominator) * power;
+    return std::bit_cast<std::uint64_t>(quotient.ToDouble());
+}
+
+// What the callers hand in: the hardware's quotient of the two as doubles.
+double HardwareQuotient(const Quotient& q) {
+    return std::ldexp(static_cast<double>(q.numerator) / static_cast<double>(q.denominator), q.scale);
+}
+
+// Operands of every length from 1 to 64 bits, as entries and divisions give.
+Quotient RandomQuotient(std::mt19937_64& random) {
+    std::uniform_int_distribution<int> length(1, 64), scale(-80, 80);
+    const auto operand = [&] {
+        const int bits = length(random);
+        const std::uint64_t value = random() >> (64 - bits);
+        return value | std::uint64_t{1} << (bits - 1);
+    };
+    const std::uint64_t numerator = operand();
+    return {numerator, scale(random), operand()};
+}
+
+TEST(TwiceRoundedQuotient, AcceptsOnlyTheTwiceRoundedValue) {
+    std::mt19937_64 random(17);
+    int accepted = 0, differsFromSingleRounding = 0;
+    constexpr int kCases = 1000000;
+    for (int i = 0; i < kCases; ++i) {
+        const Quotient q = RandomQuotient(random);
+        const std::uint64_t expected = TwiceRoundedBits(q);
+        const double hardware = HardwareQuotient(q);
+        if (std::bit_cast<std::uint64_t>(hardware) != expected) ++differsFromSingleRounding;
+        // The hardware's value and both neighbours of the right one.
+        const double right = std::bit_cast<double>(expected);
+        for (double candidate : {hardware, std::nextafter(right, 0.0), std::nextafter(right, 1e300)}) {
+            const auto bits = TwiceRoundedQuotient(candidate, q.numerator, q.scale, q.denominator);
+            if (bits) {
+                ASSERT_EQ(*bits, expected) << q.numerator << " 2^" << q.scale << " / " << q.denominator;
+            }
+        }
+        accepted += TwiceRoundedQuotient(right, q.numerator, q.scale, q.denominator).has_value();
+    }
+    // Many hardware quotients are wrong (a long numerator is rounded before
+    // the division, and some quotients lie near a halfway point), and the
+    // right value is declined only near halfway points and at powers of two.
+    EXPECT_GT(differsFromSingleRounding, kCases / 100);
+    EXPECT_GT(accepted, kCases * 99 / 100);
+}
+
+// Quotients N/D beside a point halfway between two doubles m and m + 1,
+// N the nearest integer to (m + 1/2) D with D of 54 bits: within 2^-11 of
+// m's last bit from that point, so that the 64-bit rounding often lands on
+// it and the tie then goes to the even one of m and m + 1, which is the
+// wrong one for the single rounding half of the time.
+TEST(TwiceRoundedQuotient, DeclinesNearHalfwayPoints) {
+    std::mt19937_64 random(5);
+    int singleRoundingWrong = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t m = (random() >> 11) | std::uint64_t{1} << 52;
+        const std::uint64_t d = (random() >> 10) | std::uint64_t{1} << 53;
+        // (2m + 1) d / 2^44, rounded: N/D × 2^43 is then m + 1/2 give or take 2^-11.
+        const WideProduct twice = MultiplyWide(2 * m + 1, d);
+        const std::uint64_t n = ((twice.high << 20) | (twice.low >> 44)) + ((twice.low >> 43) & 1);
+        const Quotient q{n, 43, d};
+        const std::uint64_t expected = TwiceRoundedBits(q);
+        const double below = static_cast<double>(m), above = static_cast<double>(m + 1);
+        // Rounded once, it goes up when 2N > (2m + 1) D.
+        const WideProduct doubled{n >> 63, n << 1};
+        const bool up = doubled.high != twice.high ? doubled.high > twice.high : doubled.low > twice.low;
+        singleRoundingWrong += std::bit_cast<std::uint64_t>(up ? above : below) != expected;
+        for (double candidate : {below, above}) {
+            const auto bits = TwiceRoundedQuotient(candidate, q.numerator, q.scale, q.denominator);
+            if (bits) {
+                ASSERT_EQ(*bits, expected) << n << " 2^43 / " << d;
+            }
+        }
+    }
+    EXPECT_GT(singleRoundingWrong, 1000);
+}
+
+}  // namespace

@@ -100,17 +100,11 @@ Fixed<Words> StepsFraction(std::uint64_t count) {
     return fraction;
 }
 
-template <std::size_t Words>
-struct Reduction {
-    std::int32_t steps;      // k
-    Fixed<Words> remainder;  // r, a fraction
-};
-
 // Step 2: r = t − k ln2/256, with k moved by one where the guess was off.
 // r may come out up to 4u above ln2/256; raising k for those would only
 // make r negative by the rounding.
 template <std::size_t Words>
-Reduction<Words> Reduced(const ExpArgument& t) {
+ExpReduction<Words> Reduced(const ExpArgument& t) {
     const Fixed<Words> magnitude = FractionOf<Words>(t);
     const Fixed<Words> limit = Sum(LeadingWords<Words>(kStep), LastWordUnits<Words>(4));
     std::int32_t steps = StepsGuess(t);
@@ -155,7 +149,7 @@ Fixed<Words> ExpMinusOne(const Fixed<Words>& r) {
 
 template <std::size_t Words>
 ExpApproximation<Words> ApproximateExp(double t) {
-    const Reduction<Words> reduction = Reduced<Words>(Decoded(t));   // Steps 1, 2
+    const ExpReduction<Words> reduction = Reduced<Words>(Decoded(t));   // Steps 1, 2
     const Fixed<Words> expMinusOne = ExpMinusOne(reduction.remainder);  // Step 3
     // Step 4: 2^(j/256) e^r = T + T (e^r − 1), in [1, 2.01).
     Fixed<Words> value = LeadingWords<Words>(kPowersOfTwo[reduction.steps & (kTableSteps - 1)]);
@@ -189,6 +183,12 @@ Extended Rounded(const ExpApproximation<Words>& x) {
     return Extended::FromFields(false, static_cast<std::uint16_t>(exponent), significand);
 }
 
+template <std::size_t Words>
+ExpReduction<Words> ReducedExpArgument(double t) {
+    return Reduced<Words>(Decoded(t));
+}
+
+template ExpReduction<2> ReducedExpArgument(double);
 template ExpApproximation<2> ApproximateExp(double);
 template ExpApproximation<4> ApproximateExp(double);
 template bool IsRoundingDecided(const ExpApproximation<2>&);

@@ -44,13 +44,20 @@ double ExponentArgumentAsDouble(double lambda, double x) {
     return RoundedToDouble(ExponentArgument(lambda, x));
 }
 
+// 1 − e with a 64-bit significand, rounded to a double: for e in (0, 1),
+// nearly every case, in integers at once.
+double Complement(Extended e) {
+    if (const auto bits = TwiceRoundedComplement(e)) return calculation_detail::DoubleOf(*bits);
+    return (Extended(1.0) - e).ToDouble();
+}
+
 // P with a 64-bit significand, rounded to a double.
 double Probability(double lambda, double x) {
     // The ordered comparison with 0 is the invalid-operation fault for a NaN.
     if (std::isnan(x)) RaiseFault(kFaultInvalidOperation);
     if (!(x > 0.0)) return 0.0;
     const double t = ExponentArgumentAsDouble(lambda, x);
-    return (Extended(1.0) - Exponential(t)).ToDouble();
+    return Complement(Exponential(t));
 }
 
 }  // namespace

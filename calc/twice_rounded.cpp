@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "calc/extended.h"
 #include "calc/wide_product.h"
 
 namespace {
@@ -11,35 +12,36 @@ constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
 constexpr std::uint64_t kImplicitBit = std::uint64_t{1} << 52;
 constexpr int kSpecialExponent = 0x7FF;
 constexpr int kExponentOffset = 1023 + 52;  // of the significand as an integer
+constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
+constexpr int kMostReferenceShift = 12;
 
-// A non-negative integer below 2^128.
-struct Bits128 {
-    std::uint64_t high;
-    std::uint64_t low;
-};
-
-int BitLength(Bits128 x) {
-    return x.high != 0 ? 128 - std::countl_zero(x.high) : 64 - std::countl_zero(x.low);
-}
-
-// For shifts that lose no bit (the caller checks the lengths).
-Bits128 ShiftedLeft(Bits128 x, int count) {
+// Shifts that lose no bit (the caller checks), for 0 <= count < 128.
+WideProduct ShiftedLeft(WideProduct x, int count) {
     if (count == 0) return x;
     if (count >= 64) return {x.low << (count - 64), 0};
     return {(x.high << count) | (x.low >> (64 - count)), x.low << count};
 }
 
-bool operator<(Bits128 a, Bits128 b) { return a.high < b.high || (a.high == b.high && a.low < b.low); }
+constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
-Bits128 Distance(Bits128 a, Bits128 b) {
-    if (a < b) std::swap(a, b);
-    return {a.high - b.high - (a.low < b.low), a.low - b.low};
+// (high, low) / 2^64 rounded to nearest, ties to even; 0 if it carries out.
+std::uint64_t RoundedHigh(std::uint64_t high, std::uint64_t low) {
+    return high + (low > kTopBit || (low == kTopBit && (high & 1) != 0));
 }
 
-// 1023 x, for x below 2^118.
-Bits128 Times1023(Bits128 x) {
-    const Bits128 shifted = ShiftedLeft(x, 10);
-    return Distance(shifted, x);
+bool IsBelow(WideProduct a, WideProduct b) {
+    return a.high < b.high || (a.high == b.high && a.low < b.low);
+}
+
+// |a − b| if it is below 2^64, read from the difference modulo 2^128: its
+// upper word is then all zeros or all ones. a is at most 2^128 − 2^64 and
+// b below 2^127, or a below 2^64, so no larger distance looks like that.
+std::optional<std::uint64_t> SmallDistance(WideProduct a, WideProduct b) {
+    const std::uint64_t low = a.low - b.low;
+    const std::uint64_t high = a.high - b.high - (a.low < b.low);
+    if (high == 0) return low;
+    if (high == kAllOnes && low != 0) return 0 - low;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -56,26 +58,61 @@ std::optional<std::uint64_t> TwiceRoundedQuotient(double candidate, std::uint64_
     // (v − |candidate|) / 2^exponent
     //   = (numerator × 2^(scale − exponent) − significand × denominator) / denominator.
     // The two terms are brought to one scale, the smaller power of two
-    // shifted up; the distance is then compared with the denominator at
-    // that scale.
+    // shifted up, and compared with the denominator at that scale.
     const int shift = scale - (biasedExponent - kExponentOffset);
-    Bits128 value{0, numerator};
-    const WideProduct product = MultiplyWide(fraction | kImplicitBit, denominator);
-    Bits128 reference{product.high, product.low};
-    // Lengths first: a term more than twice the other is far from it, and
-    // no shift below may lose a bit (reference stays below 2^117, value 2^64).
+    WideProduct value{0, numerator};
+    WideProduct reference = MultiplyWide(fraction | kImplicitBit, denominator);  // below 2^117
+    const int referenceShift = shift < 0 ? -shift : 0;
     if (shift >= 0) {
-        if (BitLength(value) + shift > BitLength(reference) + 1) return std::nullopt;
+        // Beyond 2^128 the value is far above the reference.
+        if (shift > 64 && std::countl_zero(numerator) < shift - 64) return std::nullopt;
         value = ShiftedLeft(value, shift);
     } else {
-        if (BitLength(reference) - shift > BitLength(value) + 1) return std::nullopt;
-        reference = ShiftedLeft(reference, -shift);
+        // The reference is at least 2^52, the value below 2^64: shifted by
+        // more than 12 the reference is more than twice the value. Kept
+        // below 2^127, so that the distance below is read right.
+        if (referenceShift > kMostReferenceShift ||
+            referenceShift >= std::countl_zero(reference.high)) {
+            return std::nullopt;
+        }
+        reference = ShiftedLeft(reference, referenceShift);
     }
-    const Bits128 distance = Distance(value, reference);
-    // The last bit at this scale: below 2^76, as −shift <= 12 here.
-    const Bits128 lastBit = ShiftedLeft({0, denominator}, std::max(-shift, 0));
-    if (!(distance < lastBit)) return std::nullopt;
-    // distance < (1/2 − 2^-11) lastBit, times 2^11.
-    if (!(ShiftedLeft(distance, 11) < Times1023(lastBit))) return std::nullopt;
+    const std::optional<std::uint64_t> distance = SmallDistance(value, reference);
+    if (!distance) return std::nullopt;
+    // distance < (1/2 − 2^-11) × denominator × 2^referenceShift, times 2^11
+    // (the right side below 2^86).
+    const WideProduct scaledDistance{*distance >> 53, *distance << 11};
+    const WideProduct bound = ShiftedLeft(MultiplyWide(denominator, 1023), referenceShift);
+    if (!IsBelow(scaledDistance, bound)) return std::nullopt;
     return bits;
+}
+
+std::optional<std::uint64_t> TwiceRoundedComplement(const Extended& e) {
+    const int belowOne = Extended::kExponentBias - e.BiasedExponent();  // e in [2^-d, 2^(1-d))
+    const std::uint64_t significand = e.Significand();
+    if (e.Negative() || belowOne < 1 || e.BiasedExponent() == 0 || !(significand & kTopBit)) {
+        return std::nullopt;
+    }
+    constexpr std::uint64_t kOneBits = 0x3FF0000000000000u;
+    if (belowOne > 64) return kOneBits;  // e < 2^-64: 1 − e rounds to 1, then stays there
+    // 1 − e exactly, in units of 2^-127.
+    const std::uint64_t eHigh = belowOne == 64 ? 0 : significand >> belowOne;
+    const std::uint64_t eLow = belowOne == 64 ? significand : significand << (64 - belowOne);
+    WideProduct difference{kTopBit - eHigh - (eLow != 0), 0 - eLow};
+    // Normalized: the top bit set, the value 2^(−leadingZeros) times [1, 2).
+    int leadingZeros = difference.high != 0 ? std::countl_zero(difference.high)
+                                            : 64 + std::countl_zero(difference.low);
+    difference = ShiftedLeft(difference, leadingZeros);
+    std::uint64_t rounded64 = RoundedHigh(difference.high, difference.low);
+    if (rounded64 == 0) {  // carried out to the next power of two
+        rounded64 = kTopBit;
+        --leadingZeros;
+    }
+    std::uint64_t rounded53 = RoundedHigh(rounded64 >> 11, rounded64 << 53);
+    if (rounded53 == kImplicitBit << 1) {
+        rounded53 = kImplicitBit;
+        --leadingZeros;
+    }
+    const std::uint64_t biasedExponent = static_cast<std::uint64_t>(1023 - leadingZeros);
+    return biasedExponent << 52 | (rounded53 & kFractionMask);
 }

@@ -22,3 +22,11 @@
 // the check.
 std::optional<std::uint64_t> TwiceRoundedQuotient(double candidate, std::uint64_t numerator,
                                                   int scale, std::uint64_t denominator);
+
+class Extended;
+
+// 1 − e rounded to a 64-bit significand and then to a double, both to
+// nearest, as bits, for 0 < e < 1 with the integer bit set; nothing for any
+// other e.
+//   TwiceRoundedComplement(Extended(0.25)) -> the bits of 0.75
+std::optional<std::uint64_t> TwiceRoundedComplement(const Extended& e);

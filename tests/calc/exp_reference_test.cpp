@@ -3,6 +3,7 @@
 // spread over the whole range, next to the ties near 1, at the table's
 // steps, at the range ends and at the arguments nearest to a tie that a
 // search found; the fixed-point approximations within their error bound;
+// the one-word way's answers;
 // and the table's constants. The fields are read from MPFR as integers,
 // so this runs the same on every processor. Linux only: the portable
 // table test covers the other builds.
@@ -13,12 +14,14 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "calc/correctly_rounded_exp.h"
 #include "calc/exp_approximation.h"
 #include "calc/exp_table.h"
+#include "calc/quick_exp.h"
 
 namespace {
 
@@ -268,6 +271,23 @@ TEST(ExpReference, FourWordsRoundAlikeAndDecide) {
         }
     }
     EXPECT_EQ(disagreements, 0);
+}
+
+TEST(ExpReference, OneWordDecidesMostArgumentsAndOnlyRightly) {
+    const std::vector<double> arguments = ApproximationArguments();
+    int answered = 0, considered = 0, disagreements = 0;
+    for (double t : arguments) {
+        if (!InRange(t) || std::fabs(t) < 0x1p-53) continue;
+        ++considered;
+        const std::optional<Extended> quick = QuickCorrectlyRoundedExp(t);
+        if (!quick) continue;
+        ++answered;
+        if (!quick->SameBits(ReferenceExp(t)) && ++disagreements <= 5) {
+            ADD_FAILURE() << "t = " << std::hexfloat << t;
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
+    EXPECT_GT(answered, considered * 9 / 10);  // it declines about 1 in 32
 }
 
 TEST(ExpReference, TableHoldsTheRoundedConstants) {

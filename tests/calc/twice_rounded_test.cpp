@@ -64,6 +64,13 @@ TEST(TwiceRoundedQuotient, AcceptsOnlyTheTwiceRoundedValue) {
             }
         }
         accepted += TwiceRoundedQuotient(right, q.numerator, q.scale, q.denominator).has_value();
+        // Far from the quotient by a power of two: the terms compared are
+        // shifted to and beyond the ends of 128 bits, and never match.
+        const int offset = std::uniform_int_distribution<int>(1, 70)(random);
+        for (double far : {std::ldexp(right, offset), std::ldexp(right, -offset)}) {
+            ASSERT_FALSE(TwiceRoundedQuotient(far, q.numerator, q.scale, q.denominator))
+                << q.numerator << " 2^" << q.scale << " / " << q.denominator << " offset " << offset;
+        }
     }
     // Many hardware quotients are wrong (a long numerator is rounded before
     // the division, and some quotients lie near a halfway point), and the
@@ -101,6 +108,33 @@ TEST(TwiceRoundedQuotient, DeclinesNearHalfwayPoints) {
         }
     }
     EXPECT_GT(singleRoundingWrong, 1000);
+}
+
+// 1 − e against the number type's subtraction and rounding, for e in
+// (0, 1) of every binade down to far below 2^-64, with low bits that put
+// 1 − e on and beside the halfway points of both roundings.
+TEST(TwiceRoundedComplement, RoundsAsTheNumberTypeDoes) {
+    std::mt19937_64 random(3);
+    std::uniform_int_distribution<int> belowOne(1, 80);
+    constexpr std::uint64_t kLowPatterns[] = {0, 0x400, 0x3FF, 0x401, 0x7FF, 0xC00, 0x800, 1};
+    for (int i = 0; i < 1000000; ++i) {
+        std::uint64_t significand = random() | Extended::kIntegerBit;
+        if (i % 2 == 0) significand = (significand & ~std::uint64_t{0xFFF}) | kLowPatterns[i / 2 % 8];
+        if (i % 4 == 0) significand |= 0xFFFFFFFFFFFFF000u;  // 1 − e near a power of two
+        const Extended e = Extended::FromFields(
+            false, static_cast<std::uint16_t>(Extended::kExponentBias - belowOne(random)), significand);
+        const auto bits = TwiceRoundedComplement(e);
+        ASSERT_TRUE(bits.has_value());
+        ASSERT_EQ(*bits, std::bit_cast<std::uint64_t>((Extended(1.0) - e).ToDouble()))
+            << std::hex << significand << " 2^-" << std::dec << Extended::kExponentBias - e.BiasedExponent();
+    }
+}
+
+TEST(TwiceRoundedComplement, LeavesEveryOtherValueToTheNumberType) {
+    const Extended others[] = {Extended(1.0), Extended(1.5), Extended(0.0), Extended(-0.25),
+                               Extended::Infinity(), Extended::FromFields(false, 0, 1),
+                               Extended::FromFields(false, 0x3FFE, 0x4000000000000000)};  // unnormal
+    for (const Extended& e : others) EXPECT_FALSE(TwiceRoundedComplement(e));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ Extended NearOne(const ExpArgument& t) {
 Extended CorrectlyRoundedExp(double t) {
     const ExpArgument argument = Decoded(t);
     if (argument.exponent < -53) return NearOne(argument);
-    if (const auto quick = QuickCorrectlyRoundedExp(t)) return *quick;
+    if (const Extended quick = QuickCorrectlyRoundedExp(t); !quick.IsZero()) return quick;
     const ExpApproximation<2> approximation = ApproximateExp<2>(t);
     if (IsRoundingDecided(approximation)) return Rounded(approximation);
     return Rounded(ApproximateExp<4>(t));

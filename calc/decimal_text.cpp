@@ -17,6 +17,7 @@ public:
         return text_.substr(position_).starts_with(word);
     }
     void Advance() { ++position_; }
+    std::size_t Position() const { return position_; }
     bool Take(char c) {
         if (Peek() != c) return false;
         Advance();
@@ -52,35 +53,32 @@ bool ReadSpecialWord(const Cursor& cursor, DecimalText& number) {
     return number.kind != DecimalText::Kind::kNoDigits;
 }
 
-void AddMantissaDigit(char digit, bool afterPoint, DecimalText& number) {
-    const bool significant = number.kind == DecimalText::Kind::kDigits || digit != '0';
-    if (!significant) {
-        if (afterPoint) --number.pointPosition;
-        return;
+// A run of digits before or after the point. Zeros ahead of the first
+// significant digit only move the point; then the first 19 significant
+// digits make the significand, and the later ones before the point still
+// count toward its position.
+[[gnu::always_inline]] inline void ReadDigits(Cursor& cursor, DecimalText& number, bool afterPoint) {
+    if (number.kind != DecimalText::Kind::kDigits) {
+        for (; cursor.Peek() == '0'; cursor.Advance()) number.pointPosition -= afterPoint;
+        if (!IsDigit(cursor.Peek())) return;
+        number.kind = DecimalText::Kind::kDigits;
     }
-    number.kind = DecimalText::Kind::kDigits;
-    if (!afterPoint) ++number.pointPosition;
-    if (number.significandDigits < kSignificandDigitLimit) {
-        number.significand = number.significand * 10 + static_cast<unsigned>(digit - '0');
-        ++number.significandDigits;
+    for (char c; IsDigit(c = cursor.Peek()); cursor.Advance()) {
+        number.pointPosition += !afterPoint;
+        if (number.significandDigits < kSignificandDigitLimit) {
+            number.significand = number.significand * 10 + static_cast<unsigned>(c - '0');
+            ++number.significandDigits;
+        }
     }
 }
 
 // Digits with at most one point among them; returns whether any digit came.
 bool ReadMantissa(Cursor& cursor, DecimalText& number) {
-    bool anyDigit = false;
-    bool afterPoint = false;
-    for (;; cursor.Advance()) {
-        const char c = cursor.Peek();
-        if (IsDigit(c)) {
-            anyDigit = true;
-            AddMantissaDigit(c, afterPoint, number);
-        } else if (c == '.' && !afterPoint) {
-            afterPoint = true;
-        } else {
-            return anyDigit;
-        }
-    }
+    const std::size_t start = cursor.Position();
+    ReadDigits(cursor, number, false);
+    const bool point = cursor.Take('.');
+    if (point) ReadDigits(cursor, number, true);
+    return cursor.Position() - start > (point ? 1u : 0u);
 }
 
 // "e" or "E", an optional sign, digits; without digits the exponent is 0.

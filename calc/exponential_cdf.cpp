@@ -1,5 +1,4 @@
 #include <cmath>
-#include <optional>
 
 #include "calc/exp_argument.h"
 #include "calc/exponential.h"
@@ -26,28 +25,27 @@ double RoundedToDouble(Extended t) {
     return rounded;
 }
 
-// t by the hardware's division, for normal X > 0 and λ, where that is shown
-// to be the twice-rounded quotient (nearly always).
-std::optional<double> QuickExponentArgument(double lambda, double x) {
-    if (!std::isnormal(lambda) || !std::isnormal(x)) return std::nullopt;
+// |t| by the hardware's division, for normal X > 0 and λ, where that is
+// shown to be the twice-rounded quotient (nearly always); else kNotShown.
+std::uint64_t QuickQuotientMagnitude(double lambda, double x) {
+    if (!std::isnormal(lambda) || !std::isnormal(x)) return kNotShown;
     const ExpArgument dividend = Decoded(x), divisor = Decoded(lambda);
-    const auto bits = TwiceRoundedQuotient(x / std::fabs(lambda), dividend.significand,
-                                           dividend.exponent - divisor.exponent,
-                                           divisor.significand);
-    if (!bits) return std::nullopt;
-    const double magnitude = calculation_detail::DoubleOf(*bits);
-    return divisor.negative ? magnitude : -magnitude;
+    return TwiceRoundedQuotient(x / std::fabs(lambda), dividend.significand,
+                                dividend.exponent - divisor.exponent, divisor.significand);
 }
 
 double ExponentArgumentAsDouble(double lambda, double x) {
-    if (const auto quick = QuickExponentArgument(lambda, x)) return *quick;
-    return RoundedToDouble(ExponentArgument(lambda, x));
+    const std::uint64_t magnitude = QuickQuotientMagnitude(lambda, x);
+    if (magnitude == kNotShown) return RoundedToDouble(ExponentArgument(lambda, x));
+    const double t = calculation_detail::DoubleOf(magnitude);
+    return std::signbit(lambda) ? t : -t;
 }
 
 // 1 − e with a 64-bit significand, rounded to a double: for e in (0, 1),
 // nearly every case, in integers at once.
 double Complement(Extended e) {
-    if (const auto bits = TwiceRoundedComplement(e)) return calculation_detail::DoubleOf(*bits);
+    const std::uint64_t bits = TwiceRoundedComplement(e);
+    if (bits != kNotShown) return calculation_detail::DoubleOf(bits);
     return (Extended(1.0) - e).ToDouble();
 }
 

@@ -2,7 +2,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <optional>
 
 #include "calc/decimal_text.h"
 #include "calc/exponential_distribution.h"
@@ -26,14 +25,13 @@ constexpr std::array<std::uint64_t, kQuickDecimals + 1> kPowersOfFive = [] {
     return powers;
 }();
 
-// significand / 10^d by the hardware's division, taken where it is shown
-// to be what the twice-rounded way below gives (nearly always).
-std::optional<double> QuickQuotient(std::uint64_t significand, int q) {
-    if (q > 0 || q < -kQuickDecimals) return std::nullopt;
+// significand × 10^q for q from −22 to 0 by the hardware's division, where
+// that is shown to be what the twice-rounded way below gives (nearly
+// always); else kNotShown.
+std::uint64_t QuickQuotient(std::uint64_t significand, int q) {
+    if (q > 0 || q < -kQuickDecimals) return kNotShown;
     const double candidate = static_cast<double>(significand) / kExactPowersOfTen[-q];
-    const auto bits = TwiceRoundedQuotient(candidate, significand, q, kPowersOfFive[-q]);
-    if (!bits) return std::nullopt;
-    return calculation_detail::DoubleOf(*bits);
+    return TwiceRoundedQuotient(candidate, significand, q, kPowersOfFive[-q]);
 }
 
 // significand x 10^q with a 64-bit significand, rounded once. A value beyond
@@ -72,7 +70,8 @@ double MagnitudeOf(const DecimalText& number) {
     if (number.exponent > static_cast<int>(kMaxDecimalExponent)) return kInfinity;
     if (number.exponent < -static_cast<int>(kMaxDecimalExponent)) return 0.0;
     const int q = number.exponent + number.pointPosition - number.significandDigits;
-    if (const auto quotient = QuickQuotient(number.significand, q)) return *quotient;
+    const std::uint64_t quick = QuickQuotient(number.significand, q);
+    if (quick != kNotShown) return calculation_detail::DoubleOf(quick);
     return ToDouble(ScaledSignificand(number, q));
 }
 

@@ -29,6 +29,7 @@ namespace {
 
 constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
 constexpr std::uint64_t kErrorBound = std::uint64_t{1} << 58;
+constexpr Extended kUndecided{};
 
 // 2^64/n!, floored, for n = 2 ... 7: twice 2^63/n! and what its remainder adds.
 constexpr int kLastTerm = 7;
@@ -65,17 +66,17 @@ Fixed<2> TableTimes(const std::uint64_t* table, std::uint64_t s) {
 
 }  // namespace
 
-std::optional<Extended> QuickCorrectlyRoundedExp(double t) {
+Extended QuickCorrectlyRoundedExp(double t) {
     const ExpReduction<2> reduction = ReducedExpArgument<2>(t);
     const std::uint64_t* table = kPowersOfTwo[reduction.steps & (kTableSteps - 1)];
     Fixed<2> z{table[0], table[1]};
     if (AddTo(z, TableTimes(table, ExpMinusOne(RemainderIn72nds(reduction.remainder))))) {
-        return std::nullopt;  // at 2: the two-word way handles the carry
+        return kUndecided;  // at 2: the two-word way handles the carry
     }
     const std::uint64_t below = z[1];
-    if (below > kHalf - kErrorBound && below < kHalf + kErrorBound) return std::nullopt;
+    if (below > kHalf - kErrorBound && below < kHalf + kErrorBound) return kUndecided;
     const std::uint64_t significand = z[0] + (below > kHalf);
-    if (significand == 0) return std::nullopt;  // rounded up to 2
+    if (significand == 0) return kUndecided;  // rounded up to 2
     const int octaves = reduction.steps >> 8;   // floor division by 256
     return Extended::FromFields(false, static_cast<std::uint16_t>(Extended::kExponentBias + octaves),
                                 significand);

@@ -33,26 +33,25 @@ bool IsBelow(WideProduct a, WideProduct b) {
     return a.high < b.high || (a.high == b.high && a.low < b.low);
 }
 
-// |a − b| if it is below 2^64, read from the difference modulo 2^128: its
+// Whether |a − b| is below 2^64, and then the distance, read from the difference modulo 2^128: its
 // upper word is then all zeros or all ones. a is at most 2^128 − 2^64 and
 // b below 2^127, or a below 2^64, so no larger distance looks like that.
-std::optional<std::uint64_t> SmallDistance(WideProduct a, WideProduct b) {
+bool SmallDistance(WideProduct a, WideProduct b, std::uint64_t& distance) {
     const std::uint64_t low = a.low - b.low;
     const std::uint64_t high = a.high - b.high - (a.low < b.low);
-    if (high == 0) return low;
-    if (high == kAllOnes && low != 0) return 0 - low;
-    return std::nullopt;
+    distance = high == 0 ? low : 0 - low;
+    return high == 0 || (high == kAllOnes && low != 0);
 }
 
 }  // namespace
 
-std::optional<std::uint64_t> TwiceRoundedQuotient(double candidate, std::uint64_t numerator,
-                                                  int scale, std::uint64_t denominator) {
+std::uint64_t TwiceRoundedQuotient(double candidate, std::uint64_t numerator, int scale,
+                                   std::uint64_t denominator) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(candidate);
     const int biasedExponent = static_cast<int>((bits >> 52) & kSpecialExponent);
     const std::uint64_t fraction = bits & kFractionMask;
     if (biasedExponent == 0 || biasedExponent == kSpecialExponent || fraction == 0) {
-        return std::nullopt;
+        return kNotShown;
     }
     // |candidate| = significand × 2^exponent, and 2^exponent its last bit:
     // (v − |candidate|) / 2^exponent
@@ -65,7 +64,7 @@ std::optional<std::uint64_t> TwiceRoundedQuotient(double candidate, std::uint64_
     const int referenceShift = shift < 0 ? -shift : 0;
     if (shift >= 0) {
         // Beyond 2^128 the value is far above the reference.
-        if (shift > 64 && std::countl_zero(numerator) < shift - 64) return std::nullopt;
+        if (shift > 64 && std::countl_zero(numerator) < shift - 64) return kNotShown;
         value = ShiftedLeft(value, shift);
     } else {
         // The reference is at least 2^52, the value below 2^64: shifted by
@@ -73,25 +72,25 @@ std::optional<std::uint64_t> TwiceRoundedQuotient(double candidate, std::uint64_
         // below 2^127, so that the distance below is read right.
         if (referenceShift > kMostReferenceShift ||
             referenceShift >= std::countl_zero(reference.high)) {
-            return std::nullopt;
+            return kNotShown;
         }
         reference = ShiftedLeft(reference, referenceShift);
     }
-    const std::optional<std::uint64_t> distance = SmallDistance(value, reference);
-    if (!distance) return std::nullopt;
+    std::uint64_t distance;
+    if (!SmallDistance(value, reference, distance)) return kNotShown;
     // distance < (1/2 − 2^-11) × denominator × 2^referenceShift, times 2^11
     // (the right side below 2^86).
-    const WideProduct scaledDistance{*distance >> 53, *distance << 11};
+    const WideProduct scaledDistance{distance >> 53, distance << 11};
     const WideProduct bound = ShiftedLeft(MultiplyWide(denominator, 1023), referenceShift);
-    if (!IsBelow(scaledDistance, bound)) return std::nullopt;
+    if (!IsBelow(scaledDistance, bound)) return kNotShown;
     return bits;
 }
 
-std::optional<std::uint64_t> TwiceRoundedComplement(const Extended& e) {
+std::uint64_t TwiceRoundedComplement(const Extended& e) {
     const int belowOne = Extended::kExponentBias - e.BiasedExponent();  // e in [2^-d, 2^(1-d))
     const std::uint64_t significand = e.Significand();
     if (e.Negative() || belowOne < 1 || e.BiasedExponent() == 0 || !(significand & kTopBit)) {
-        return std::nullopt;
+        return kNotShown;
     }
     constexpr std::uint64_t kOneBits = 0x3FF0000000000000u;
     if (belowOne > 64) return kOneBits;  // e < 2^-64: 1 − e rounds to 1, then stays there

@@ -14,7 +14,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <random>
 #include <vector>
 
@@ -279,10 +278,10 @@ TEST(ExpReference, OneWordDecidesMostArgumentsAndOnlyRightly) {
     for (double t : arguments) {
         if (!InRange(t) || std::fabs(t) < 0x1p-53) continue;
         ++considered;
-        const std::optional<Extended> quick = QuickCorrectlyRoundedExp(t);
-        if (!quick) continue;
+        const Extended quick = QuickCorrectlyRoundedExp(t);
+        if (quick.IsZero()) continue;
         ++answered;
-        if (!quick->SameBits(ReferenceExp(t)) && ++disagreements <= 5) {
+        if (!quick.SameBits(ReferenceExp(t)) && ++disagreements <= 5) {
             ADD_FAILURE() << "t = " << std::hexfloat << t;
         }
     }

@@ -58,17 +58,17 @@ TEST(TwiceRoundedQuotient, AcceptsOnlyTheTwiceRoundedValue) {
         // The hardware's value and both neighbours of the right one.
         const double right = std::bit_cast<double>(expected);
         for (double candidate : {hardware, std::nextafter(right, 0.0), std::nextafter(right, 1e300)}) {
-            const auto bits = TwiceRoundedQuotient(candidate, q.numerator, q.scale, q.denominator);
-            if (bits) {
-                ASSERT_EQ(*bits, expected) << q.numerator << " 2^" << q.scale << " / " << q.denominator;
+            const std::uint64_t bits = TwiceRoundedQuotient(candidate, q.numerator, q.scale, q.denominator);
+            if (bits != kNotShown) {
+                ASSERT_EQ(bits, expected) << q.numerator << " 2^" << q.scale << " / " << q.denominator;
             }
         }
-        accepted += TwiceRoundedQuotient(right, q.numerator, q.scale, q.denominator).has_value();
+        accepted += TwiceRoundedQuotient(right, q.numerator, q.scale, q.denominator) != kNotShown;
         // Far from the quotient by a power of two: the terms compared are
         // shifted to and beyond the ends of 128 bits, and never match.
         const int offset = std::uniform_int_distribution<int>(1, 70)(random);
         for (double far : {std::ldexp(right, offset), std::ldexp(right, -offset)}) {
-            ASSERT_FALSE(TwiceRoundedQuotient(far, q.numerator, q.scale, q.denominator))
+            ASSERT_EQ(TwiceRoundedQuotient(far, q.numerator, q.scale, q.denominator), kNotShown)
                 << q.numerator << " 2^" << q.scale << " / " << q.denominator << " offset " << offset;
         }
     }
@@ -101,9 +101,9 @@ TEST(TwiceRoundedQuotient, DeclinesNearHalfwayPoints) {
         const bool up = doubled.high != twice.high ? doubled.high > twice.high : doubled.low > twice.low;
         singleRoundingWrong += std::bit_cast<std::uint64_t>(up ? above : below) != expected;
         for (double candidate : {below, above}) {
-            const auto bits = TwiceRoundedQuotient(candidate, q.numerator, q.scale, q.denominator);
-            if (bits) {
-                ASSERT_EQ(*bits, expected) << n << " 2^43 / " << d;
+            const std::uint64_t bits = TwiceRoundedQuotient(candidate, q.numerator, q.scale, q.denominator);
+            if (bits != kNotShown) {
+                ASSERT_EQ(bits, expected) << n << " 2^43 / " << d;
             }
         }
     }
@@ -123,9 +123,7 @@ TEST(TwiceRoundedComplement, RoundsAsTheNumberTypeDoes) {
         if (i % 4 == 0) significand |= 0xFFFFFFFFFFFFF000u;  // 1 − e near a power of two
         const Extended e = Extended::FromFields(
             false, static_cast<std::uint16_t>(Extended::kExponentBias - belowOne(random)), significand);
-        const auto bits = TwiceRoundedComplement(e);
-        ASSERT_TRUE(bits.has_value());
-        ASSERT_EQ(*bits, std::bit_cast<std::uint64_t>((Extended(1.0) - e).ToDouble()))
+        ASSERT_EQ(TwiceRoundedComplement(e), std::bit_cast<std::uint64_t>((Extended(1.0) - e).ToDouble()))
             << std::hex << significand << " 2^-" << std::dec << Extended::kExponentBias - e.BiasedExponent();
     }
 }
@@ -134,7 +132,7 @@ TEST(TwiceRoundedComplement, LeavesEveryOtherValueToTheNumberType) {
     const Extended others[] = {Extended(1.0), Extended(1.5), Extended(0.0), Extended(-0.25),
                                Extended::Infinity(), Extended::FromFields(false, 0, 1),
                                Extended::FromFields(false, 0x3FFE, 0x4000000000000000)};  // unnormal
-    for (const Extended& e : others) EXPECT_FALSE(TwiceRoundedComplement(e));
+    for (const Extended& e : others) EXPECT_EQ(TwiceRoundedComplement(e), kNotShown);
 }
 
 }  // namespace

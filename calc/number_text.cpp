@@ -1,10 +1,12 @@
 #include "calc/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "calc/power_of_ten.h"
 #include "calc/wide_product.h"
@@ -94,20 +96,31 @@ std::uint64_t MillionthsOf(double magnitude) {
     return ShiftedRoundingToEven({0, kept}, -exponent);
 }
 
-// Below 10^13: the magnitude in millionths, split into integer part and
-// six decimals. The digits are written from the last one back into a
-// buffer: this is the line nearly every calculation shows.
-std::string SixDecimals(double magnitude, bool negative) {
-    std::uint64_t units = MillionthsOf(magnitude);
-    char text[32];
-    char* start = text + sizeof text;
-    for (int written = 0; written < kDecimals + 1 || units != 0; ++written) {
-        if (written == kDecimals) *--start = '.';
-        *--start = static_cast<char>('0' + units % 10);
-        units /= 10;
+// "00", "01", ... "99": two digits a step.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
-    if (negative) *--start = '-';
-    return std::string(start, text + sizeof text);
+    return pairs;
+}();
+
+// The last `count` digits of n (count even), backwards from `end`.
+char* WriteDigitPairs(std::uint64_t n, int count, char* end) {
+    for (; count > 0; count -= 2, n /= 100) {
+        end -= 2;
+        std::memcpy(end, &kDigitPairs[2 * (n % 100)], 2);
+    }
+    return end;
+}
+
+// n's digits, at least one, backwards from `end`.
+char* WriteWholeNumber(std::uint64_t n, char* end) {
+    for (; n >= 100; n /= 100) end = WriteDigitPairs(n % 100, 2, end);
+    if (n >= 10) return WriteDigitPairs(n, 2, end);
+    *--end = static_cast<char>('0' + n);
+    return end;
 }
 
 // First estimate of the number of integer digits, from the binary exponent b
@@ -167,11 +180,27 @@ std::string LargeMagnitudeText(double magnitude) {
 
 }  // namespace
 
+bool HasShortNumberText(double value) { return std::fabs(value) < kLargeMagnitude; }
+
+// The magnitude in millionths, split into integer part and six decimals.
+char* WriteShortNumberText(double value, char* end) {
+    const std::uint64_t units = MillionthsOf(std::fabs(value));
+    char* start = WriteDigitPairs(units % kMillion, kDecimals, end);
+    *--start = '.';
+    start = WriteWholeNumber(units / kMillion, start);
+    if (std::signbit(value)) *--start = '-';
+    return start;
+}
+
 std::string NumberText(double value) {
     const bool negative = std::signbit(value);
     if (std::isinf(value)) return negative ? "-INF" : "+INF";
     if (std::isnan(value)) return negative ? "-NAN" : "+NAN";
-    const double magnitude = std::fabs(value);
-    if (magnitude < kLargeMagnitude) return SixDecimals(magnitude, negative);
-    return (negative ? "-" : "") + LargeMagnitudeText(magnitude);
+    if (HasShortNumberText(value)) {
+        char text[kLongestShortNumberText];
+        return std::string(WriteShortNumberText(value, std::end(text)), std::end(text));
+    }
+    std::string text = LargeMagnitudeText(std::fabs(value));
+    if (negative) text.insert(text.begin(), '-');
+    return text;
 }

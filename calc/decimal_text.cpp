@@ -53,21 +53,30 @@ bool ReadSpecialWord(const Cursor& cursor, DecimalText& number) {
     return number.kind != DecimalText::Kind::kNoDigits;
 }
 
+// The mantissa as it is read, apart from the result, so that it stays in
+// registers.
+struct Mantissa {
+    std::uint64_t significand = 0;
+    int significandDigits = 0;
+    int pointPosition = 0;
+    bool significant = false;  // a digit other than 0 came
+};
+
 // A run of digits before or after the point. Zeros ahead of the first
 // significant digit only move the point; then the first 19 significant
 // digits make the significand, and the later ones before the point still
 // count toward its position.
-[[gnu::always_inline]] inline void ReadDigits(Cursor& cursor, DecimalText& number, bool afterPoint) {
-    if (number.kind != DecimalText::Kind::kDigits) {
-        for (; cursor.Peek() == '0'; cursor.Advance()) number.pointPosition -= afterPoint;
+[[gnu::always_inline]] inline void ReadDigits(Cursor& cursor, Mantissa& mantissa, bool afterPoint) {
+    if (!mantissa.significant) {
+        for (; cursor.Peek() == '0'; cursor.Advance()) mantissa.pointPosition -= afterPoint;
         if (!IsDigit(cursor.Peek())) return;
-        number.kind = DecimalText::Kind::kDigits;
+        mantissa.significant = true;
     }
     for (char c; IsDigit(c = cursor.Peek()); cursor.Advance()) {
-        number.pointPosition += !afterPoint;
-        if (number.significandDigits < kSignificandDigitLimit) {
-            number.significand = number.significand * 10 + static_cast<unsigned>(c - '0');
-            ++number.significandDigits;
+        mantissa.pointPosition += !afterPoint;
+        if (mantissa.significandDigits < kSignificandDigitLimit) {
+            mantissa.significand = mantissa.significand * 10 + static_cast<unsigned>(c - '0');
+            ++mantissa.significandDigits;
         }
     }
 }
@@ -75,9 +84,14 @@ bool ReadSpecialWord(const Cursor& cursor, DecimalText& number) {
 // Digits with at most one point among them; returns whether any digit came.
 bool ReadMantissa(Cursor& cursor, DecimalText& number) {
     const std::size_t start = cursor.Position();
-    ReadDigits(cursor, number, false);
+    Mantissa mantissa;
+    ReadDigits(cursor, mantissa, false);
     const bool point = cursor.Take('.');
-    if (point) ReadDigits(cursor, number, true);
+    if (point) ReadDigits(cursor, mantissa, true);
+    if (mantissa.significant) number.kind = DecimalText::Kind::kDigits;
+    number.significand = mantissa.significand;
+    number.significandDigits = mantissa.significandDigits;
+    number.pointPosition = mantissa.pointPosition;
     return cursor.Position() - start > (point ? 1u : 0u);
 }
 

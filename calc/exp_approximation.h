@@ -20,14 +20,6 @@ struct ExpApproximation {
     int exponent;
 };
 
-// t = k ln2/256 + r: the steps k, and r in [0, ln2/256) as a fraction
-// within 1.01 units of its last bit (up to 4 units above ln2/256).
-template <std::size_t Words>
-struct ExpReduction {
-    std::int32_t steps;      // k
-    Fixed<Words> remainder;  // r
-};
-
 // The approximation's distance from e^t is below this many units of the
 // significand's last bit (the argument is in calc/exp_approximation.cpp).
 inline constexpr std::uint64_t kExpErrorBound = 8;
@@ -35,11 +27,6 @@ inline constexpr std::uint64_t kExpErrorBound = 8;
 // Requires a normal t with 2^-53 <= |t| and -708.39599609375 < t < 709.7822265625.
 template <std::size_t Words>
 ExpApproximation<Words> ApproximateExp(double t);
-
-// Step 1 and 2 of ApproximateExp alone, for the one-word way
-// (calc/quick_exp.cpp); the same requirements.
-template <std::size_t Words>
-ExpReduction<Words> ReducedExpArgument(double t);
 
 // Whether every value within kExpErrorBound of x rounds to the same 64 bits.
 template <std::size_t Words>
@@ -49,7 +36,6 @@ bool IsRoundingDecided(const ExpApproximation<Words>& x);
 template <std::size_t Words>
 Extended Rounded(const ExpApproximation<Words>& x);
 
-extern template ExpReduction<2> ReducedExpArgument(double);
 extern template ExpApproximation<2> ApproximateExp(double);
 extern template ExpApproximation<4> ApproximateExp(double);
 extern template bool IsRoundingDecided(const ExpApproximation<2>&);

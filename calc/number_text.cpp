@@ -106,19 +106,24 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
-// The last `count` digits of n (count even), backwards from `end`.
-char* WriteDigitPairs(std::uint64_t n, int count, char* end) {
-    for (; count > 0; count -= 2, n /= 100) {
-        end -= 2;
-        std::memcpy(end, &kDigitPairs[2 * (n % 100)], 2);
-    }
+char* WriteDigitPair(std::uint64_t pair, char* end) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[2 * pair], 2);
     return end;
+}
+
+// The six decimals of n < 10^6, backwards from `end`: the three pairs are
+// worked out side by side rather than one after another.
+char* WriteSixDecimals(std::uint64_t n, char* end) {
+    end = WriteDigitPair(n % 100, end);
+    end = WriteDigitPair(n / 100 % 100, end);
+    return WriteDigitPair(n / 10000, end);
 }
 
 // n's digits, at least one, backwards from `end`.
 char* WriteWholeNumber(std::uint64_t n, char* end) {
-    for (; n >= 100; n /= 100) end = WriteDigitPairs(n % 100, 2, end);
-    if (n >= 10) return WriteDigitPairs(n, 2, end);
+    for (; n >= 100; n /= 100) end = WriteDigitPair(n % 100, end);
+    if (n >= 10) return WriteDigitPair(n, end);
     *--end = static_cast<char>('0' + n);
     return end;
 }
@@ -185,7 +190,7 @@ bool HasShortNumberText(double value) { return std::fabs(value) < kLargeMagnitud
 // The magnitude in millionths, split into integer part and six decimals.
 char* WriteShortNumberText(double value, char* end) {
     const std::uint64_t units = MillionthsOf(std::fabs(value));
-    char* start = WriteDigitPairs(units % kMillion, kDecimals, end);
+    char* start = WriteSixDecimals(units % kMillion, end);
     *--start = '.';
     start = WriteWholeNumber(units / kMillion, start);
     if (std::signbit(value)) *--start = '-';

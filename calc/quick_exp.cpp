@@ -3,16 +3,18 @@
 #include <array>
 #include <cstdint>
 
-#include "calc/exp_approximation.h"
+#include "calc/exp_argument.h"
 #include "calc/exp_table.h"
 #include "calc/wide_product.h"
 
 // e^t = 2^m × T × e^r as in the two-word way (calc/exp_approximation.cpp):
-// T = 2^(j/256) from the table, r = t − k ln2/256 from the two-word
-// reduction, in [0, ln2/256 + 2^-126), below 2^-8.47. Then, with units
-// named by their size:
-// - r to units of 2^-72 (r × 2^72 < 2^63.6 fits a word), floored: within
-//   1.02 units.
+// T = 2^(j/256) from the table, k = 256 m + j, r = t − k ln2/256 in
+// [0, ln2/256), below 2^-8.47. Then, with units named by their size:
+// - r modulo 1 in units of 2^-128, from t's fraction (exact) and k ln2/256
+//   from two words of ln2/256 (|k| < 2^18, so within 2^-109); where k's
+//   guess was one off, r falls outside [0, ln2/256) and the two-word way
+//   takes over. Then r to units of 2^-72 (r × 2^72 < 2^63.6 fits a word),
+//   floored: within 1.01 units.
 // - h = 1/2! + r/3! + r²/4! + r³/5! + r⁴/6! + r⁵/7! in units of 2^-64 by
 //   Horner, coefficients and products floored: within 3 units; the series
 //   left out, r⁶/8! and on, is below 2^-66.
@@ -43,8 +45,21 @@ constexpr std::array<std::uint64_t, kLastTerm + 1> kInverseFactorials = [] {
     return table;
 }();
 
-// r in units of 2^-72 from its two words in units of 2^-128.
-std::uint64_t RemainderIn72nds(const Fixed<2>& r) { return (r[0] << 8) | (r[1] >> 56); }
+// r = t − k ln2/256 in units of 2^-72, or kNoRemainder where the guess of
+// k was one off.
+constexpr std::uint64_t kNoRemainder = ~std::uint64_t{0};
+
+std::uint64_t RemainderIn72nds(const ExpArgument& t, std::int32_t steps) {
+    const std::uint64_t count = static_cast<std::uint64_t>(steps < 0 ? -steps : steps);
+    // count × ln2/256 modulo 1: the first product's upper word is whole.
+    const WideProduct first = MultiplyWide(count, kStep[0]);
+    const WideProduct second = MultiplyWide(count, kStep[1]);
+    const Fixed<2> multiple{first.low + second.high, second.low};
+    const Fixed<2> magnitude = FractionOf<2>(t);
+    const Fixed<2> r = t.negative ? Difference(multiple, magnitude) : Difference(magnitude, multiple);
+    if (!(r < Fixed<2>{kStep[0], kStep[1]})) return kNoRemainder;  // also r < 0, read modulo 1
+    return (r[0] << 8) | (r[1] >> 56);
+}
 
 // e^r − 1 in units of 2^-72.
 std::uint64_t ExpMinusOne(std::uint64_t r) {
@@ -67,17 +82,19 @@ Fixed<2> TableTimes(const std::uint64_t* table, std::uint64_t s) {
 }  // namespace
 
 Extended QuickCorrectlyRoundedExp(double t) {
-    const ExpReduction<2> reduction = ReducedExpArgument<2>(t);
-    const std::uint64_t* table = kPowersOfTwo[reduction.steps & (kTableSteps - 1)];
+    const ExpArgument argument = Decoded(t);
+    const std::int32_t steps = StepsGuess(argument);
+    const std::uint64_t r = RemainderIn72nds(argument, steps);
+    if (r == kNoRemainder) return kUndecided;
+    const std::uint64_t* table = kPowersOfTwo[steps & (kTableSteps - 1)];
     Fixed<2> z{table[0], table[1]};
-    if (AddTo(z, TableTimes(table, ExpMinusOne(RemainderIn72nds(reduction.remainder))))) {
-        return kUndecided;  // at 2: the two-word way handles the carry
-    }
+    // At 2 the two-word way handles the carry.
+    if (AddTo(z, TableTimes(table, ExpMinusOne(r)))) return kUndecided;
     const std::uint64_t below = z[1];
     if (below > kHalf - kErrorBound && below < kHalf + kErrorBound) return kUndecided;
     const std::uint64_t significand = z[0] + (below > kHalf);
     if (significand == 0) return kUndecided;  // rounded up to 2
-    const int octaves = reduction.steps >> 8;   // floor division by 256
+    const int octaves = steps >> 8;  // floor division by 256
     return Extended::FromFields(false, static_cast<std::uint16_t>(Extended::kExponentBias + octaves),
                                 significand);
 }

@@ -30,6 +30,10 @@ constexpr std::array<std::uint64_t, kQuickDecimals + 1> kPowersOfFive = [] {
 // always); else kNotShown.
 std::uint64_t QuickQuotient(std::uint64_t significand, int q) {
     if (q > 0 || q < -kQuickDecimals) return kNotShown;
+    constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;  // each a double as it is
+    if (q == 0 && significand <= kExactIntegers) {
+        return calculation_detail::BitsOf(static_cast<double>(significand));
+    }
     const double candidate = static_cast<double>(significand) / kExactPowersOfTen[-q];
     return TwiceRoundedQuotient(candidate, significand, q, kPowersOfFive[-q]);
 }

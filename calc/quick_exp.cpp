@@ -91,7 +91,9 @@ Extended QuickCorrectlyRoundedExp(double t) {
     // At 2 the two-word way handles the carry.
     if (AddTo(z, TableTimes(table, ExpMinusOne(r)))) return kUndecided;
     const std::uint64_t below = z[1];
-    if (below > kHalf - kErrorBound && below < kHalf + kErrorBound) return kUndecided;
+    // One comparison, which nearly always says no: a test of which side of
+    // the halfway point comes first would be a coin toss for the predictor.
+    if (below - (kHalf - kErrorBound) < 2 * kErrorBound) return kUndecided;
     const std::uint64_t significand = z[0] + (below > kHalf);
     if (significand == 0) return kUndecided;  // rounded up to 2
     const int octaves = steps >> 8;  // floor division by 256

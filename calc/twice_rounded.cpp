@@ -24,9 +24,12 @@ WideProduct ShiftedLeft(WideProduct x, int count) {
 
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
-// (high, low) / 2^64 rounded to nearest, ties to even; 0 if it carries out.
+// (high, low) / 2^64 rounded to nearest, ties to even; 0 if it carries
+// out. Without branches (so too SmallDistance): which way such a test goes
+// is a coin toss, and a mispredicted branch costs more than the test.
 std::uint64_t RoundedHigh(std::uint64_t high, std::uint64_t low) {
-    return high + (low > kTopBit || (low == kTopBit && (high & 1) != 0));
+    const bool up = (low > kTopBit) | ((low == kTopBit) & ((high & 1) != 0));
+    return high + up;
 }
 
 bool IsBelow(WideProduct a, WideProduct b) {
@@ -39,8 +42,10 @@ bool IsBelow(WideProduct a, WideProduct b) {
 bool SmallDistance(WideProduct a, WideProduct b, std::uint64_t& distance) {
     const std::uint64_t low = a.low - b.low;
     const std::uint64_t high = a.high - b.high - (a.low < b.low);
-    distance = high == 0 ? low : 0 - low;
-    return high == 0 || (high == kAllOnes && low != 0);
+    const std::uint64_t negate = 0 - static_cast<std::uint64_t>(high == kAllOnes);  // a < b
+    distance = (low ^ negate) - negate;
+    if (high + 1 > 1) return false;       // neither 0 nor all ones
+    return (distance | (high == 0)) != 0;  // not −2^64 (high all ones, low 0)
 }
 
 }  // namespace

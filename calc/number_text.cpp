@@ -78,7 +78,7 @@ std::string DecimalDigits(Integer128 n, int width) {
 // the result is below 2^64. m = M × 2^e exactly, so M × 10^6 (at most 73
 // bits) is held exactly and rounded twice as integers.
 std::uint64_t MillionthsOf(double magnitude) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t bits = __builtin_bit_cast(std::uint64_t, magnitude);
     const int biasedExponent = static_cast<int>(bits >> 52);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const std::uint64_t significand = biasedExponent == 0 ? fraction : fraction | std::uint64_t{1} << 52;

@@ -1,6 +1,5 @@
 #include "calc/twice_rounded.h"
 
-#include <algorithm>
 #include <bit>
 
 #include "calc/extended.h"
@@ -13,6 +12,7 @@ constexpr std::uint64_t kImplicitBit = std::uint64_t{1} << 52;
 constexpr int kSpecialExponent = 0x7FF;
 constexpr int kExponentOffset = 1023 + 52;  // of the significand as an integer
 constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
+constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 constexpr int kMostReferenceShift = 12;
 
 // Shifts that lose no bit (the caller checks), for 0 <= count < 128.
@@ -22,10 +22,8 @@ WideProduct ShiftedLeft(WideProduct x, int count) {
     return {(x.high << count) | (x.low >> (64 - count)), x.low << count};
 }
 
-constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
-
 // (high, low) / 2^64 rounded to nearest, ties to even; 0 if it carries
-// out. Without branches (so too SmallDistance): which way such a test goes
+// out. Without branches, as in SmallDistance: which way such a test goes
 // is a coin toss, and a mispredicted branch costs more than the test.
 std::uint64_t RoundedHigh(std::uint64_t high, std::uint64_t low) {
     const bool up = (low > kTopBit) | ((low == kTopBit) & ((high & 1) != 0));
@@ -36,9 +34,10 @@ bool IsBelow(WideProduct a, WideProduct b) {
     return a.high < b.high || (a.high == b.high && a.low < b.low);
 }
 
-// Whether |a − b| is below 2^64, and then the distance, read from the difference modulo 2^128: its
-// upper word is then all zeros or all ones. a is at most 2^128 − 2^64 and
-// b below 2^127, or a below 2^64, so no larger distance looks like that.
+// Whether |a − b| is below 2^64, and then that distance. It is read from
+// the difference modulo 2^128, whose upper word is then all zeros or all
+// ones; a is at most 2^128 − 2^64 and b below 2^127, or a below 2^64, so
+// no larger distance looks like that.
 bool SmallDistance(WideProduct a, WideProduct b, std::uint64_t& distance) {
     const std::uint64_t low = a.low - b.low;
     const std::uint64_t high = a.high - b.high - (a.low < b.low);
@@ -52,7 +51,7 @@ bool SmallDistance(WideProduct a, WideProduct b, std::uint64_t& distance) {
 
 std::uint64_t TwiceRoundedQuotient(double candidate, std::uint64_t numerator, int scale,
                                    std::uint64_t denominator) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(candidate);
+    const std::uint64_t bits = __builtin_bit_cast(std::uint64_t, candidate);
     const int biasedExponent = static_cast<int>((bits >> 52) & kSpecialExponent);
     const std::uint64_t fraction = bits & kFractionMask;
     if (biasedExponent == 0 || biasedExponent == kSpecialExponent || fraction == 0) {
@@ -92,7 +91,8 @@ std::uint64_t TwiceRoundedQuotient(double candidate, std::uint64_t numerator, in
 }
 
 std::uint64_t TwiceRoundedComplement(const Extended& e) {
-    const int belowOne = Extended::kExponentBias - e.BiasedExponent();  // e in [2^-d, 2^(1-d))
+    // e in [2^-belowOne, 2^(1 − belowOne))
+    const int belowOne = Extended::kExponentBias - e.BiasedExponent();
     const std::uint64_t significand = e.Significand();
     if (e.Negative() || belowOne < 1 || e.BiasedExponent() == 0 || !(significand & kTopBit)) {
         return kNotShown;

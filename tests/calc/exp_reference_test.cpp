@@ -109,7 +109,7 @@ std::vector<double> UniformOverTheBinades(std::uint64_t seed) {
     return Arguments(kArgumentsPerKind, [&] {
         // Sign and fraction at random, biased exponent 1 ... 1032 (2^-1022 ... 2^9).
         const std::uint64_t exponent = 1 + random() % 1032;
-        return std::bit_cast<double>((random() & 0x800FFFFFFFFFFFFFu) | exponent << 52);
+        return __builtin_bit_cast(double, (random() & 0x800FFFFFFFFFFFFFu) | exponent << 52);
     });
 }
 
@@ -148,7 +148,7 @@ TEST(ExpReference, AgreesNextToTheTiesNearOne) {
     for (int i = 0; i < kArgumentsPerKind / 10; ++i) {
         // Random t of 2^-70 ... 2^-20.
         const std::uint64_t exponent = 1023 - 70 + random() % 51;
-        arguments.push_back(std::bit_cast<double>((random() & 0x800FFFFFFFFFFFFFu) | exponent << 52));
+        arguments.push_back(__builtin_bit_cast(double, (random() & 0x800FFFFFFFFFFFFFu) | exponent << 52));
     }
     EXPECT_EQ(Disagreements(arguments), 0);
 }

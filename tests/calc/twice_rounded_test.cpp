@@ -26,7 +26,7 @@ std::uint64_t TwiceRoundedBits(const Quotient& q) {
         false, static_cast<std::uint16_t>(Extended::kExponentBias + q.scale), Extended::kIntegerBit);
     const Extended quotient =
         Extended::FromUnsigned(q.numerator) / Extended::FromUnsigned(q.denominator) * power;
-    return std::bit_cast<std::uint64_t>(quotient.ToDouble());
+    return __builtin_bit_cast(std::uint64_t, quotient.ToDouble());
 }
 
 // What the callers hand in: the hardware's quotient of the two as doubles.
@@ -54,9 +54,9 @@ TEST(TwiceRoundedQuotient, AcceptsOnlyTheTwiceRoundedValue) {
         const Quotient q = RandomQuotient(random);
         const std::uint64_t expected = TwiceRoundedBits(q);
         const double hardware = HardwareQuotient(q);
-        if (std::bit_cast<std::uint64_t>(hardware) != expected) ++differsFromSingleRounding;
+        if (__builtin_bit_cast(std::uint64_t, hardware) != expected) ++differsFromSingleRounding;
         // The hardware's value and both neighbours of the right one.
-        const double right = std::bit_cast<double>(expected);
+        const double right = __builtin_bit_cast(double, expected);
         for (double candidate : {hardware, std::nextafter(right, 0.0), std::nextafter(right, 1e300)}) {
             const std::uint64_t bits = TwiceRoundedQuotient(candidate, q.numerator, q.scale, q.denominator);
             if (bits != kNotShown) {
@@ -99,7 +99,7 @@ TEST(TwiceRoundedQuotient, DeclinesNearHalfwayPoints) {
         // Rounded once, it goes up when 2N > (2m + 1) D.
         const WideProduct doubled{n >> 63, n << 1};
         const bool up = doubled.high != twice.high ? doubled.high > twice.high : doubled.low > twice.low;
-        singleRoundingWrong += std::bit_cast<std::uint64_t>(up ? above : below) != expected;
+        singleRoundingWrong += __builtin_bit_cast(std::uint64_t, up ? above : below) != expected;
         for (double candidate : {below, above}) {
             const std::uint64_t bits = TwiceRoundedQuotient(candidate, q.numerator, q.scale, q.denominator);
             if (bits != kNotShown) {
@@ -123,7 +123,7 @@ TEST(TwiceRoundedComplement, RoundsAsTheNumberTypeDoes) {
         if (i % 4 == 0) significand |= 0xFFFFFFFFFFFFF000u;  // 1 − e near a power of two
         const Extended e = Extended::FromFields(
             false, static_cast<std::uint16_t>(Extended::kExponentBias - belowOne(random)), significand);
-        ASSERT_EQ(TwiceRoundedComplement(e), std::bit_cast<std::uint64_t>((Extended(1.0) - e).ToDouble()))
+        ASSERT_EQ(TwiceRoundedComplement(e), __builtin_bit_cast(std::uint64_t, (Extended(1.0) - e).ToDouble()))
             << std::hex << significand << " 2^-" << std::dec << Extended::kExponentBias - e.BiasedExponent();
     }
 }

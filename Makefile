@@ -200,7 +200,7 @@ fuzz:
 	scripts/install-deps build fuzz
 	CXX=clang++ cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMUR_BUILD_FUZZ=ON \
 	  -DKALMUR_BUILD_GUI=OFF -DKALMUR_BUILD_TESTS=OFF -S . -B $(FUZZ_DIR)
-	cmake --build $(FUZZ_DIR)
+	cmake --build $(FUZZ_DIR) --target calculation_fuzz
 	scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:

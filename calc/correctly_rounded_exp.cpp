@@ -4,14 +4,17 @@
 
 #include "calc/exp_approximation.h"
 #include "calc/exp_argument.h"
+#include "calc/quick_exp.h"
 
-// Three ways, by |t|:
+// Four ways, by |t| and by how near e^t lies to a halfway point:
 // - |t| < 2^-53: e^t = 1 + t + δ with 0 < δ < t², below t's last bit.
 //   Every halfway point between 64-bit neighbours near 1 is a multiple of
 //   2^-65, so of t's last bit: 1 + t is either on one, and e^t just above
 //   it, or at least a whole last bit of t away from all of them, and e^t on
 //   the same side. So e^t rounds as 1 + t does, a tie going up (NearOne).
-// - Otherwise two words of fixed point give e^t within 8 units of 2^-127
+// - Otherwise one word of series (QuickCorrectlyRoundedExp) decides the
+//   rounding for about 31 arguments in 32.
+// - Else two words of fixed point give e^t within 8 units of 2^-127
 //   (ApproximateExp<2>), which decides the rounding unless the 64 bits below
 //   the kept ones lie within 8 of the halfway point: about once in 2^60
 //   arguments.
@@ -58,6 +61,7 @@ Extended NearOne(const ExpArgument& t) {
 Extended CorrectlyRoundedExp(double t) {
     const ExpArgument argument = Decoded(t);
     if (argument.exponent < -53) return NearOne(argument);
+    if (const Extended quick = QuickCorrectlyRoundedExp(t); !quick.IsZero()) return quick;
     const ExpApproximation<2> approximation = ApproximateExp<2>(t);
     if (IsRoundingDecided(approximation)) return Rounded(approximation);
     return Rounded(ApproximateExp<4>(t));

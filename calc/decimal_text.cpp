@@ -17,6 +17,7 @@ public:
         return text_.substr(position_).starts_with(word);
     }
     void Advance() { ++position_; }
+    std::size_t Position() const { return position_; }
     bool Take(char c) {
         if (Peek() != c) return false;
         Advance();
@@ -52,35 +53,46 @@ bool ReadSpecialWord(const Cursor& cursor, DecimalText& number) {
     return number.kind != DecimalText::Kind::kNoDigits;
 }
 
-void AddMantissaDigit(char digit, bool afterPoint, DecimalText& number) {
-    const bool significant = number.kind == DecimalText::Kind::kDigits || digit != '0';
-    if (!significant) {
-        if (afterPoint) --number.pointPosition;
-        return;
+// The mantissa as it is read, apart from the result, so that it stays in
+// registers.
+struct Mantissa {
+    std::uint64_t significand = 0;
+    int significandDigits = 0;
+    int pointPosition = 0;
+    bool significant = false;  // a digit other than 0 came
+};
+
+// A run of digits before or after the point. Zeros ahead of the first
+// significant digit only move the point; then the first 19 significant
+// digits make the significand, and the later ones before the point still
+// count toward its position.
+[[gnu::always_inline]] inline void ReadDigits(Cursor& cursor, Mantissa& mantissa, bool afterPoint) {
+    if (!mantissa.significant) {
+        for (; cursor.Peek() == '0'; cursor.Advance()) mantissa.pointPosition -= afterPoint;
+        if (!IsDigit(cursor.Peek())) return;
+        mantissa.significant = true;
     }
-    number.kind = DecimalText::Kind::kDigits;
-    if (!afterPoint) ++number.pointPosition;
-    if (number.significandDigits < kSignificandDigitLimit) {
-        number.significand = number.significand * 10 + static_cast<unsigned>(digit - '0');
-        ++number.significandDigits;
+    for (char c; IsDigit(c = cursor.Peek()); cursor.Advance()) {
+        mantissa.pointPosition += !afterPoint;
+        if (mantissa.significandDigits < kSignificandDigitLimit) {
+            mantissa.significand = mantissa.significand * 10 + static_cast<unsigned>(c - '0');
+            ++mantissa.significandDigits;
+        }
     }
 }
 
 // Digits with at most one point among them; returns whether any digit came.
 bool ReadMantissa(Cursor& cursor, DecimalText& number) {
-    bool anyDigit = false;
-    bool afterPoint = false;
-    for (;; cursor.Advance()) {
-        const char c = cursor.Peek();
-        if (IsDigit(c)) {
-            anyDigit = true;
-            AddMantissaDigit(c, afterPoint, number);
-        } else if (c == '.' && !afterPoint) {
-            afterPoint = true;
-        } else {
-            return anyDigit;
-        }
-    }
+    const std::size_t start = cursor.Position();
+    Mantissa mantissa;
+    ReadDigits(cursor, mantissa, false);
+    const bool point = cursor.Take('.');
+    if (point) ReadDigits(cursor, mantissa, true);
+    if (mantissa.significant) number.kind = DecimalText::Kind::kDigits;
+    number.significand = mantissa.significand;
+    number.significandDigits = mantissa.significandDigits;
+    number.pointPosition = mantissa.pointPosition;
+    return cursor.Position() - start > (point ? 1u : 0u);
 }
 
 // "e" or "E", an optional sign, digits; without digits the exponent is 0.

@@ -63,29 +63,11 @@ constexpr std::array<Fraction256, kMostTerms + 1> kInverseFactorials = [] {
 template <std::size_t Words>
 constexpr int kSeriesTerms = Words == 2 ? 11 : kMostTerms;
 
-// Step 1: k, the number of steps in t, rounded down, perhaps one off:
-// |t| × 256/ln2 from 64 bits of 256/ln2.
-std::int32_t StepsGuess(const ExpArgument& t) {
-    std::uint64_t whole = 0;  // ⌊|t| × 256/ln2⌋; 0 below 2^-20
-    if (t.exponent >= -20) {
-        const WideProduct scaled = MultiplyWide(t.significand, kStepsPerUnitScaled);
-        whole = scaled.high >> (43 - t.exponent);  // |t| 256/ln2 = scaled × 2^(exponent − 107)
-    }
-    return t.negative ? -static_cast<std::int32_t>(whole) - 1 : static_cast<std::int32_t>(whole);
-}
-
-// |t| as a W-word fraction, modulo 1: its integer part is not needed,
-// as r only takes the difference of t and k ln2/256.
 template <std::size_t Words>
-Fixed<Words> FractionOf(const ExpArgument& t) {
-    const int shift = t.exponent - 52 + 64 * static_cast<int>(Words);  // >= 23
-    const int word = static_cast<int>(Words) - 1 - shift / 64;
-    const int bit = shift % 64;
-    Fixed<Words> fraction{};
-    fraction[word] = t.significand << bit;
-    if (bit != 0 && word > 0) fraction[word - 1] = t.significand >> (64 - bit);
-    return fraction;
-}
+struct Reduction {
+    std::int32_t steps;      // k
+    Fixed<Words> remainder;  // r, a fraction
+};
 
 // count × ln2/256 modulo 1, rounded down to W words.
 template <std::size_t Words>
@@ -100,12 +82,6 @@ Fixed<Words> StepsFraction(std::uint64_t count) {
     return fraction;
 }
 
-template <std::size_t Words>
-struct Reduction {
-    std::int32_t steps;      // k
-    Fixed<Words> remainder;  // r, a fraction
-};
-
 // Step 2: r = t − k ln2/256, with k moved by one where the guess was off.
 // r may come out up to 4u above ln2/256; raising k for those would only
 // make r negative by the rounding.
@@ -113,7 +89,7 @@ template <std::size_t Words>
 Reduction<Words> Reduced(const ExpArgument& t) {
     const Fixed<Words> magnitude = FractionOf<Words>(t);
     const Fixed<Words> limit = Sum(LeadingWords<Words>(kStep), LastWordUnits<Words>(4));
-    std::int32_t steps = StepsGuess(t);
+    std::int32_t steps = StepsGuess(t);  // Step 1
     for (;;) {
         const Fixed<Words> multiple =
             StepsFraction<Words>(static_cast<std::uint64_t>(steps < 0 ? -steps : steps));

@@ -45,7 +45,7 @@ bool AddTo(Fixed<Words>& a, const Fixed<Words>& b) {
         const std::uint64_t sum = a[i] + b[i];
         const bool overflow = sum < a[i];
         a[i] = sum + carry;
-        carry = overflow || a[i] < sum;
+        carry = overflow | (a[i] < sum);  // no branch: a carry comes at random
     }
     return carry;
 }
@@ -65,7 +65,7 @@ Fixed<Words> Difference(const Fixed<Words>& a, const Fixed<Words>& b) {
         const std::uint64_t difference = a[i] - b[i];
         const bool underflow = a[i] < b[i];
         result[i] = difference - borrow;
-        borrow = underflow || difference < static_cast<std::uint64_t>(borrow);
+        borrow = underflow | (difference < static_cast<std::uint64_t>(borrow));
     }
     return result;
 }

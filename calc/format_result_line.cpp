@@ -1,9 +1,24 @@
+#include <cstring>
+#include <iterator>
+#include <string_view>
+
 #include "calc/exponential_distribution.h"
 #include "calc/number_text.h"
 
+namespace {
+constexpr std::string_view kLead = "P(x<X)=";
+}  // namespace
+
+// Nearly every line is short and is put together in one buffer, so that
+// the string is made once.
 std::string FormatResultLine(double probability) {
-    std::string line = "P(x<X)=";
-    line += NumberText(probability);
-    line += '\n';
-    return line;
+    if (!HasShortNumberText(probability)) {
+        return std::string(kLead) + NumberText(probability) + '\n';
+    }
+    char line[kLead.size() + kLongestShortNumberText + 1];
+    char* end = std::end(line);
+    *--end = '\n';
+    char* start = WriteShortNumberText(probability, end) - kLead.size();
+    std::memcpy(start, kLead.data(), kLead.size());
+    return std::string(start, std::end(line));
 }

@@ -1,15 +1,20 @@
 #include "calc/number_text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "calc/power_of_ten.h"
+#include "calc/wide_product.h"
 
 namespace {
 
 constexpr int kDecimals = 6;
+constexpr std::uint64_t kMillion = 1000000;  // 10^kDecimals
 constexpr double kLargeMagnitude = 1e13;    // from here on digits run out
 constexpr int kMaxProducedDigits = 19;      // digits computed; the rest are zeros
 constexpr int kMaxWrittenDigits = 40;       // digits written, padding included
@@ -29,6 +34,18 @@ Integer128 IntegerBits(Extended value) {
     if (exponent < 63) return {0, significand >> (63 - exponent)};
     const int shift = exponent - 63;  // below 64 here
     return {shift == 0 ? 0 : significand >> (64 - shift), significand << shift};
+}
+
+// (high × 2^64 + low) / 2^count, rounded to nearest with ties to even,
+// for 1 <= count <= 64 and a quotient below 2^64; a quotient of 2^64 − 1
+// rounded up comes back as 0.
+std::uint64_t ShiftedRoundingToEven(WideProduct n, int count) {
+    const std::uint64_t quotient =
+        count == 64 ? n.high : (n.high << (64 - count)) | (n.low >> count);
+    const std::uint64_t rest = count == 64 ? n.low : n.low << (64 - count);  // as a fraction
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    // Without branches: which way it goes is a coin toss for the predictor.
+    return quotient + ((rest > kHalf) | ((rest == kHalf) & ((quotient & 1) != 0)));
 }
 
 // n / 10, leaving n % 10 in `remainder`, in 32-bit steps, so no 128-bit type is needed.
@@ -56,22 +73,60 @@ std::string DecimalDigits(Integer128 n, int width) {
     return digits;
 }
 
-// Below 10^13: the magnitude times 10^6, rounded to an integer with ties to
-// even, split into integer part and six decimals.
-// The digits are written from the last one back into a buffer: this is
-// the line nearly every calculation shows.
-std::string SixDecimals(double magnitude, bool negative) {
-    const Extended scaled = Extended(magnitude) * PowerOfTen(kDecimals);
-    std::uint64_t units = IntegerBits(scaled.RoundedToInteger()).low;  // below 10^19 + 1
-    char text[32];
-    char* start = text + sizeof text;
-    for (int written = 0; written < kDecimals + 1 || units != 0; ++written) {
-        if (written == kDecimals) *--start = '.';
-        *--start = static_cast<char>('0' + units % 10);
-        units /= 10;
+// m × 10^6 as the calculation rounds it: to a 64-bit significand first,
+// then to an integer, both to nearest with ties to even; for m below 10^13
+// the result is below 2^64. m = M × 2^e exactly, so M × 10^6 (at most 73
+// bits) is held exactly and rounded twice as integers.
+std::uint64_t MillionthsOf(double magnitude) {
+    const std::uint64_t bits = __builtin_bit_cast(std::uint64_t, magnitude);
+    const int biasedExponent = static_cast<int>(bits >> 52);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t significand = biasedExponent == 0 ? fraction : fraction | std::uint64_t{1} << 52;
+    int exponent = (biasedExponent == 0 ? 1 : biasedExponent) - 1075;
+    const WideProduct product = MultiplyWide(significand, kMillion);
+    // To 64 significant bits: drop the bits above them from the low word.
+    const int excess = product.high == 0 ? 0 : 64 - std::countl_zero(product.high);
+    std::uint64_t kept = excess == 0 ? product.low : ShiftedRoundingToEven(product, excess);
+    exponent += excess;
+    if (excess != 0 && kept == 0) {  // rounded up to 2^64
+        kept = std::uint64_t{1} << 63;
+        ++exponent;
     }
-    if (negative) *--start = '-';
-    return std::string(start, text + sizeof text);
+    if (exponent >= 0) return kept << exponent;
+    if (exponent < -64) return 0;  // below 1/2
+    return ShiftedRoundingToEven({0, kept}, -exponent);
+}
+
+// "00", "01", ... "99": two digits a step.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+char* WriteDigitPair(std::uint64_t pair, char* end) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[2 * pair], 2);
+    return end;
+}
+
+// The six decimals of n < 10^6, backwards from `end`: the three pairs are
+// worked out side by side rather than one after another.
+char* WriteSixDecimals(std::uint64_t n, char* end) {
+    end = WriteDigitPair(n % 100, end);
+    end = WriteDigitPair(n / 100 % 100, end);
+    return WriteDigitPair(n / 10000, end);
+}
+
+// n's digits, at least one, backwards from `end`.
+char* WriteWholeNumber(std::uint64_t n, char* end) {
+    for (; n >= 100; n /= 100) end = WriteDigitPair(n % 100, end);
+    if (n >= 10) return WriteDigitPair(n, end);
+    *--end = static_cast<char>('0' + n);
+    return end;
 }
 
 // First estimate of the number of integer digits, from the binary exponent b
@@ -131,11 +186,27 @@ std::string LargeMagnitudeText(double magnitude) {
 
 }  // namespace
 
+bool HasShortNumberText(double value) { return std::fabs(value) < kLargeMagnitude; }
+
+// The magnitude in millionths, split into integer part and six decimals.
+char* WriteShortNumberText(double value, char* end) {
+    const std::uint64_t units = MillionthsOf(std::fabs(value));
+    char* start = WriteSixDecimals(units % kMillion, end);
+    *--start = '.';
+    start = WriteWholeNumber(units / kMillion, start);
+    if (std::signbit(value)) *--start = '-';
+    return start;
+}
+
 std::string NumberText(double value) {
     const bool negative = std::signbit(value);
     if (std::isinf(value)) return negative ? "-INF" : "+INF";
     if (std::isnan(value)) return negative ? "-NAN" : "+NAN";
-    const double magnitude = std::fabs(value);
-    if (magnitude < kLargeMagnitude) return SixDecimals(magnitude, negative);
-    return (negative ? "-" : "") + LargeMagnitudeText(magnitude);
+    if (HasShortNumberText(value)) {
+        char text[kLongestShortNumberText];
+        return std::string(WriteShortNumberText(value, std::end(text)), std::end(text));
+    }
+    std::string text = LargeMagnitudeText(std::fabs(value));
+    if (negative) text.insert(text.begin(), '-');
+    return text;
 }

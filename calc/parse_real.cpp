@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -5,17 +6,42 @@
 #include "calc/decimal_text.h"
 #include "calc/exponential_distribution.h"
 #include "calc/power_of_ten.h"
+#include "calc/twice_rounded.h"
 #include "platform/fault_map.h"
 
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+// What people type: a significand over 10^0 ... 10^22, every one an exact
+// double, as are 5^0 ... 5^22.
+constexpr int kQuickDecimals = 22;
+constexpr std::array<double, kQuickDecimals + 1> kExactPowersOfTen{
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::array<std::uint64_t, kQuickDecimals + 1> kPowersOfFive = [] {
+    std::array<std::uint64_t, kQuickDecimals + 1> powers{1};
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 5;
+    return powers;
+}();
+
+// significand × 10^q for q from −22 to 0 by the hardware's division, where
+// that is shown to be what the twice-rounded way below gives (nearly
+// always); else kNotShown.
+std::uint64_t QuickQuotient(std::uint64_t significand, int q) {
+    if (q > 0 || q < -kQuickDecimals) return kNotShown;
+    constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;  // each a double as it is
+    if (q == 0 && significand <= kExactIntegers) {
+        return calculation_detail::BitsOf(static_cast<double>(significand));
+    }
+    const double candidate = static_cast<double>(significand) / kExactPowersOfTen[-q];
+    return TwiceRoundedQuotient(candidate, significand, q, kPowersOfFive[-q]);
+}
+
 // significand x 10^q with a 64-bit significand, rounded once. A value beyond
 // that range raises the overflow fault unless 10^|q| itself is already
 // infinite (q above 4932), which gives infinity without a fault.
-Extended ScaledSignificand(const DecimalText& number) {
-    const int q = number.exponent + number.pointPosition - number.significandDigits;
+Extended ScaledSignificand(const DecimalText& number, int q) {
     const Extended power = PowerOfTen(static_cast<unsigned>(std::abs(q)));
     const Extended significand = Extended::FromUnsigned(number.significand);
     const Extended value = q >= 0 ? significand * power : significand / power;
@@ -47,7 +73,10 @@ double MagnitudeOf(const DecimalText& number) {
     // An explicit exponent beyond every range decides alone, whatever the digits.
     if (number.exponent > static_cast<int>(kMaxDecimalExponent)) return kInfinity;
     if (number.exponent < -static_cast<int>(kMaxDecimalExponent)) return 0.0;
-    return ToDouble(ScaledSignificand(number));
+    const int q = number.exponent + number.pointPosition - number.significandDigits;
+    const std::uint64_t quick = QuickQuotient(number.significand, q);
+    if (quick != kNotShown) return calculation_detail::DoubleOf(quick);
+    return ToDouble(ScaledSignificand(number, q));
 }
 
 }  // namespace

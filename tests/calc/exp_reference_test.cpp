@@ -3,6 +3,7 @@
 // spread over the whole range, next to the ties near 1, at the table's
 // steps, at the range ends and at the arguments nearest to a tie that a
 // search found; the fixed-point approximations within their error bound;
+// the one-word way's answers;
 // and the table's constants. The fields are read from MPFR as integers,
 // so this runs the same on every processor. Linux only: the portable
 // table test covers the other builds.
@@ -19,6 +20,7 @@
 #include "calc/correctly_rounded_exp.h"
 #include "calc/exp_approximation.h"
 #include "calc/exp_table.h"
+#include "calc/quick_exp.h"
 
 namespace {
 
@@ -107,7 +109,7 @@ std::vector<double> UniformOverTheBinades(std::uint64_t seed) {
     return Arguments(kArgumentsPerKind, [&] {
         // Sign and fraction at random, biased exponent 1 ... 1032 (2^-1022 ... 2^9).
         const std::uint64_t exponent = 1 + random() % 1032;
-        return std::bit_cast<double>((random() & 0x800FFFFFFFFFFFFFu) | exponent << 52);
+        return __builtin_bit_cast(double, (random() & 0x800FFFFFFFFFFFFFu) | exponent << 52);
     });
 }
 
@@ -146,7 +148,7 @@ TEST(ExpReference, AgreesNextToTheTiesNearOne) {
     for (int i = 0; i < kArgumentsPerKind / 10; ++i) {
         // Random t of 2^-70 ... 2^-20.
         const std::uint64_t exponent = 1023 - 70 + random() % 51;
-        arguments.push_back(std::bit_cast<double>((random() & 0x800FFFFFFFFFFFFFu) | exponent << 52));
+        arguments.push_back(__builtin_bit_cast(double, (random() & 0x800FFFFFFFFFFFFFu) | exponent << 52));
     }
     EXPECT_EQ(Disagreements(arguments), 0);
 }
@@ -268,6 +270,23 @@ TEST(ExpReference, FourWordsRoundAlikeAndDecide) {
         }
     }
     EXPECT_EQ(disagreements, 0);
+}
+
+TEST(ExpReference, OneWordDecidesMostArgumentsAndOnlyRightly) {
+    const std::vector<double> arguments = ApproximationArguments();
+    int answered = 0, considered = 0, disagreements = 0;
+    for (double t : arguments) {
+        if (!InRange(t) || std::fabs(t) < 0x1p-53) continue;
+        ++considered;
+        const Extended quick = QuickCorrectlyRoundedExp(t);
+        if (quick.IsZero()) continue;
+        ++answered;
+        if (!quick.SameBits(ReferenceExp(t)) && ++disagreements <= 5) {
+            ADD_FAILURE() << "t = " << std::hexfloat << t;
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
+    EXPECT_GT(answered, considered * 9 / 10);  // it declines about 1 in 32
 }
 
 TEST(ExpReference, TableHoldsTheRoundedConstants) {

@@ -136,7 +136,7 @@ long double HardwareFromDouble(double value) { return value; }
 
 TEST_F(ExtendedDifferential, FromDouble) {
     RunCases("Extended(double)", CaseCount(), 6, [&](ExtendedOperands& operands) {
-        const double value = std::bit_cast<double>(operands.DoubleBits());
+        const double value = __builtin_bit_cast(double, operands.DoubleBits());
         return CompareBits([&] { return HexBits(value); }, Extended(value), HardwareFromDouble(value));
     });
 }

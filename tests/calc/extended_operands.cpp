@@ -525,6 +525,6 @@ std::string HexFields(Extended value) {
 std::string HexBits(double value) {
     char text[24];
     std::snprintf(text, sizeof text, "0x%016llX",
-                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
+                  static_cast<unsigned long long>(__builtin_bit_cast(std::uint64_t, value)));
     return text;
 }

@@ -39,12 +39,18 @@ var Module = {
   onAbort: kalmurCannotStart,
 };
 
-// The program (preloaded) is run after the page's first frame, which shows
-// the window and gives the λ box the focus: it would hold that frame back
-// while it is compiled and takes the window over, and so would its face if
-// it were asked for (or preloaded) before. A hidden page draws no frame,
-// and runs it at once.
+// The program is fetched and run after the page's first frame, which shows
+// the window and gives the λ box the focus: asking for its files, compiling
+// it and its taking the window over would each hold that frame back, and
+// so would asking for its face. Its module is fetched beside its script,
+// not after it. A hidden page draws no frame, and runs it at once.
 function kalmurRunProgram() {
+  var module = document.createElement('link');
+  module.rel = 'preload';
+  module.as = 'fetch';
+  module.crossOrigin = 'anonymous';
+  module.href = 'kalmur.wasm';
+  document.head.append(module);
   var program = document.createElement('script');
   program.src = 'kalmur.js';
   program.onerror = kalmurCannotStart;

@@ -1,7 +1,9 @@
 // The calculator's site: what its first visit transfers, compressed as a
 // static host sends it (gzip), and how soon the λ box takes input after
 // navigation starts, against a bare page with the same ten controls and no
-// program, in one headless Chromium run (medians, runs interleaved).
+// program, in one headless Chromium run (medians, runs interleaved); and
+// how soon the calculator's program has taken its window over (the page
+// arrives with the window, busy until then).
 //   node bench/web/page_bench.mjs SITE_DIR
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
@@ -67,7 +69,8 @@ async function firstVisit(browser, site) {
   }
 }
 
-// Milliseconds from navigation start to the λ box having the focus, in a
+// Milliseconds from navigation start to the λ box having the focus, and
+// to the window no longer being busy (0 for a page that never is), in a
 // fresh context (nothing cached), and again on a second visit (the
 // calculator's from its service worker).
 async function startTimes(browser, url, keptOffline) {
@@ -80,10 +83,19 @@ async function startTimes(browser, url, keptOffline) {
         document.addEventListener('focusin', (event) => {
           if (event.target.matches('input') && !window.inputReady) window.inputReady = performance.now();
         }, true);
+        document.addEventListener('DOMContentLoaded', () => {
+          const form = document.querySelector('main[aria-busy]');
+          if (!form) return;
+          new MutationObserver((_, observer) => {
+            if (form.hasAttribute('aria-busy')) return;
+            window.windowTakenOver = performance.now();
+            observer.disconnect();
+          }).observe(form, { attributes: true });
+        });
       });
       await page.goto(url);
-      await page.waitForFunction(() => window.inputReady);
-      times.push(await page.evaluate(() => window.inputReady));
+      await page.waitForFunction(() => window.inputReady && !document.querySelector('main[aria-busy]'));
+      times.push(await page.evaluate(() => [window.inputReady, window.windowTakenOver ?? 0]));
       if (keptOffline) await page.evaluate(() => navigator.serviceWorker.ready);
       await page.close();
     }
@@ -108,11 +120,14 @@ async function main(site) {
                 `(${(total / 1024).toFixed(1)} KB; goal at most ${TRANSFER_LIMIT / 1024} KB)`);
 
     const runs = { calculator: [[], []], bare: [[], []] };
+    const takenOver = [[], []];
     for (let run = 0; run < RUNS; ++run) {
       for (const [name, server] of [['calculator', calculator], ['bare', bare]]) {
-        const [first, second] = await startTimes(browser, server.url, name === 'calculator');
-        runs[name][0].push(first);
-        runs[name][1].push(second);
+        const visits = await startTimes(browser, server.url, name === 'calculator');
+        visits.forEach(([input, program], visit) => {
+          runs[name][visit].push(input);
+          if (name === 'calculator') takenOver[visit].push(program);
+        });
       }
     }
     console.log(`Navigation start to the λ box taking input, Chromium, median of ${RUNS}:`);
@@ -121,7 +136,8 @@ async function main(site) {
       const yardstick = median(runs.bare[visit]);
       console.log(`  ${label.padEnd(13)} calculator ${ours.toFixed(1)} ms, bare page ` +
                   `${yardstick.toFixed(1)} ms: ${(ours / yardstick).toFixed(2)}x ` +
-                  `(goal at most ${START_LIMIT}x)`);
+                  `(goal at most ${START_LIMIT}x); its program running at ` +
+                  `${median(takenOver[visit]).toFixed(1)} ms`);
     }
   } finally {
     await browser.close();

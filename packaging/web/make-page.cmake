@@ -1,11 +1,16 @@
-# Writes the page: the template TEMPLATE with the style sheet STYLE and the
-# start script SCRIPT written into it, to OUTPUT.
-#   cmake -DTEMPLATE=... -DSTYLE=... -DSCRIPT=... -DOUTPUT=... -P make-page.cmake
+# Writes the page: the template TEMPLATE with the style sheet STYLE, the
+# controls' script CONTROLS, the start script SCRIPT and the window's
+# elements FORM (written by page_form) put in, to OUTPUT.
+#   cmake -DTEMPLATE=... -DSTYLE=... -DCONTROLS=... -DSCRIPT=... -DFORM=... -DOUTPUT=...
+#         -P make-page.cmake
+cmake_minimum_required(VERSION 3.25)  # @NAME@ in a text is no variable
 file(READ ${TEMPLATE} page)
-file(READ ${STYLE} style)
-file(READ ${SCRIPT} script)
-string(STRIP "${style}" style)
-string(STRIP "${script}" script)
-string(REPLACE "@PAGE_STYLE@" "${style}" page "${page}")
-string(REPLACE "@START_SCRIPT@" "${script}" page "${page}")
+foreach(part STYLE CONTROLS SCRIPT FORM)
+  file(READ ${${part}} text)
+  string(STRIP "${text}" ${part}_TEXT)
+endforeach()
+string(REPLACE "@PAGE_STYLE@" "${STYLE_TEXT}" page "${page}")
+string(REPLACE "@CONTROLS_SCRIPT@" "${CONTROLS_TEXT}" page "${page}")
+string(REPLACE "@START_SCRIPT@" "${SCRIPT_TEXT}" page "${page}")
+string(REPLACE "@FORM@" "${FORM_TEXT}" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

@@ -1,7 +1,33 @@
-// Starts the calculator in the page: the program (kalmur.js, kalmur.wasm)
-// runs once the window's face is loaded, since the layout is fitted to what
-// that face measures; and the service worker keeps the site for offline use.
+// Starts the calculator in the page, which arrives with the window's
+// controls in it: the program (kalmur.js, kalmur.wasm) runs once the
+// window's face is loaded, since the layout is fitted to what that face
+// measures, and takes the controls over; the service worker keeps the site
+// for offline use.
 'use strict';
+
+// When the program cannot start (its files cannot be loaded, or the
+// browser runs no WebAssembly), the controls would do nothing: one line
+// says so in their place, with a link that tries again.
+function kalmurCannotStart() {
+  if (document.readyState == 'loading') {
+    document.addEventListener('DOMContentLoaded', kalmurCannotStart);
+    return;
+  }
+  if (document.querySelector('.kalmur-failed')) return;
+  document.querySelectorAll('.kalmur-form, .kalmur-news').forEach(function (part) {
+    part.remove();
+  });
+  var failed = document.createElement('main');
+  failed.className = 'kalmur-ended kalmur-failed';
+  failed.setAttribute('role', 'alert');
+  var line = document.createElement('p');
+  var again = document.createElement('a');
+  again.href = location.href.split('#')[0];
+  again.textContent = 'もう一度読み込む';
+  line.append('KALMUR を起動できませんでした。', again);
+  failed.append(line);
+  document.body.append(failed);
+}
 
 var Module = {
   preRun: [function () {
@@ -10,7 +36,32 @@ var Module = {
       Module.removeRunDependency('window face');
     });
   }],
+  onAbort: kalmurCannotStart,
 };
+
+// The program is fetched and run after the page's first frame, which shows
+// the window and gives the λ box the focus: asking for its files, compiling
+// it and its taking the window over would each hold that frame back, and
+// so would asking for its face. Its module is fetched beside its script,
+// not after it. A hidden page draws no frame, and runs it at once.
+function kalmurRunProgram() {
+  var module = document.createElement('link');
+  module.rel = 'preload';
+  module.as = 'fetch';
+  module.crossOrigin = 'anonymous';
+  module.href = 'kalmur.wasm';
+  document.head.append(module);
+  var program = document.createElement('script');
+  program.src = 'kalmur.js';
+  program.onerror = kalmurCannotStart;
+  document.head.append(program);
+}
+
+if (document.visibilityState == 'hidden') {
+  kalmurRunProgram();
+} else {
+  requestAnimationFrame(function () { setTimeout(kalmurRunProgram); });
+}
 
 if ('serviceWorker' in navigator) {
   addEventListener('load', function () {

@@ -15,8 +15,10 @@ import * as keyboard from './cases/keyboard.mjs';
 import * as layout from './cases/layout.mjs';
 import * as news from './cases/news.mjs';
 import * as offline from './cases/offline.mjs';
+import * as start from './cases/start.mjs';
 
-const SUITES = [calculation, boxes, keyboard, layout, news, accessibility, ending, offline, app];
+const SUITES = [calculation, boxes, keyboard, layout, news, accessibility, ending, offline, app,
+                start];
 
 const site = process.argv[2];
 if (!site) throw new Error('usage: node run.mjs SITE_DIR');

@@ -85,12 +85,21 @@ void TCustomForm::ArrangeControls() {
     // The page paints later elements over earlier ones and its keyboard
     // follows their order: the labels stay first, in the order they are
     // painted, and the windowed controls follow in tab order.
+    std::vector<TControl*> arranged;
     std::vector<TWinControl*> windowed;
     for (TControl* control : Controls()) {
-        if (auto* w = dynamic_cast<TWinControl*>(control)) windowed.push_back(w);
+        if (auto* w = dynamic_cast<TWinControl*>(control)) {
+            windowed.push_back(w);
+        } else {
+            arranged.push_back(control);
+        }
     }
     std::stable_sort(windowed.begin(), windowed.end(),
                      [](TWinControl* a, TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+    arranged.insert(arranged.end(), windowed.begin(), windowed.end());
+    // Placed in that order already (the definition lists them so): nothing
+    // moves, and a box the page arrived with keeps the focus a person gave it.
+    if (arranged == Controls()) return;
     for (TWinControl* control : windowed) {
         kalmur_page_place(control->Native().element, Native().element);
     }

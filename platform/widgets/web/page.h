@@ -16,13 +16,20 @@ enum PageElementKind : int {
     kButtonElement = 3,  // a <button type="button">
 };
 
-// Makes an element, not yet in the page, and returns its number.
+// Makes an element, not yet in the page (a form goes into it, hidden), and
+// returns its number. The page may arrive with the window's elements in it
+// (tools/page-form writes them, numbered as the program makes them): the
+// one of the same number and kind is taken over as it stands instead,
+// shown, with what a person has typed into it and the focus.
 int kalmur_page_create(int kind);
 // Takes the element out of the page for good.
 void kalmur_page_remove(int element);
 // Puts the element into `parent` (a form's client area), on top of what is
-// there already and last in the keyboard's order; 0 takes it out.
+// there already and last in the keyboard's order; 0 takes it out. An
+// element there already with nothing placed after it stays, keeping the
+// focus.
 void kalmur_page_place(int element, int parent);
+// An element the page arrived with is not hidden before it is first shown.
 void kalmur_page_set_shown(int element, int shown);
 void kalmur_page_set_bounds(int element, int left, int top, int width, int height);
 
@@ -61,7 +68,8 @@ void kalmur_page_copy_on_right_click(int element);
 void kalmur_page_announce(const char* text);
 
 // Waits for a button to be clicked (by mouse or keyboard) and returns its
-// number. Asynchronous: the program's stack waits through Asyncify.
+// number; clicks made earlier, also before the program ran, come first, in
+// their order. Asynchronous: the program's stack waits through Asyncify.
 int kalmur_page_next_click();
 // Shows a modal dialog and waits until it is dismissed; returns IDOK.
 // Asynchronous, like kalmur_page_next_click.

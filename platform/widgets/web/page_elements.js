@@ -8,45 +8,54 @@ mergeInto(LibraryManager.library, {
     // The system colours a TColor names, in its order: clBtnFace,
     // clWindow, clWindowText.
     colors: ['ButtonFace', 'Field', 'FieldText'],
-    makers: [
-      function () {
-        var form = document.createElement('main');
-        form.className = 'kalmur-form';
-        form.hidden = true;
-        // The caption, where a window's title bar would say it to a
-        // screen reader; the browser's frame shows it to the eye.
-        var caption = document.createElement('h1');
-        caption.className = 'kalmur-caption';
-        form.append(caption);
-        KalmurKeyboard.watchForm(form);
-        document.body.append(form);
-        KalmurNews.region();
-        return form;
-      },
-      function () {
-        var label = document.createElement('div');
-        label.className = 'kalmur-label';
-        return label;
-      },
-      function () {
-        var edit = document.createElement('input');
-        edit.className = 'kalmur-edit';
-        edit.type = 'text';
-        edit.inputMode = 'decimal';
-        edit.autocomplete = 'off';
-        edit.spellcheck = false;
-        edit.setAttribute('autocapitalize', 'off');
-        KalmurKeyboard.watchEdit(edit);
-        return edit;
-      },
-      function () {
-        var button = document.createElement('button');
-        button.className = 'kalmur-button';
-        button.type = 'button';
-        KalmurKeyboard.watchButton(button);
-        return button;
-      },
+    // What each kind of element is made as (page.h's PageElementKind).
+    // The page may arrive with the window's elements in it already, made
+    // alike when the site was made (tools/page-form): each is found by
+    // its id, "kalmur-" and its number, and taken over as it stands.
+    kinds: [
+      { tag: 'main', className: 'kalmur-form', attributes: {} },
+      { tag: 'div', className: 'kalmur-label', attributes: {} },
+      { tag: 'input', className: 'kalmur-edit',
+        attributes: { type: 'text', inputmode: 'decimal', autocomplete: 'off', spellcheck: 'false',
+                      autocapitalize: 'off' } },
+      { tag: 'button', className: 'kalmur-button', attributes: { type: 'button' } },
     ],
+    // Elements the page arrived with that the program has not shown yet.
+    arrived: [],
+
+    make: function (number, kind) {
+      var made = KalmurPage.kinds[kind];
+      var element = document.createElement(made.tag);
+      element.id = 'kalmur-' + number;
+      element.className = made.className;
+      for (var name in made.attributes) element.setAttribute(name, made.attributes[name]);
+      if (element.tagName == 'MAIN') KalmurPage.makeForm(element);
+      return element;
+    },
+
+    // A form is made hidden, with its caption where a window's title bar
+    // would say it to a screen reader (the browser's frame shows it to
+    // the eye), and the live region that tells its news.
+    makeForm: function (form) {
+      form.hidden = true;
+      var caption = document.createElement('h1');
+      caption.className = 'kalmur-caption';
+      form.append(caption);
+      document.body.append(form);
+      KalmurNews.region();
+    },
+
+    // The element of that number and kind that the page arrived with.
+    arrival: function (number, kind) {
+      var made = KalmurPage.kinds[kind];
+      var element = document.getElementById('kalmur-' + number);
+      if (!element || !element.matches(made.tag + '.' + made.className) ||
+          KalmurPage.numberOf(element) >= 0) {
+        return null;
+      }
+      KalmurPage.arrived.push(element);
+      return element;
+    },
 
     element: function (number) {
       return KalmurPage.elements[number] || null;
@@ -54,6 +63,18 @@ mergeInto(LibraryManager.library, {
 
     numberOf: function (element) {
       return element ? KalmurPage.elements.indexOf(element) : -1;
+    },
+
+    // Whether the element stands in the container after every element the
+    // program has placed there, as appending it would put it: only
+    // elements the page arrived with, not yet taken over, follow it.
+    // Moving it would take the focus from it.
+    placedAlready: function (element, container) {
+      if (element.parentNode !== container) return false;
+      for (var next = element.nextElementSibling; next; next = next.nextElementSibling) {
+        if (KalmurPage.numberOf(next) >= 0) return false;
+      }
+      return true;
     },
 
     cssFont: function (face, pixels, bold, italic) {
@@ -108,10 +129,11 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  kalmur_page_create__deps: ['$KalmurPage', '$KalmurKeyboard', '$KalmurNews'],
+  kalmur_page_create__deps: ['$KalmurPage', '$KalmurNews'],
   kalmur_page_create: function (kind) {
-    KalmurPage.elements.push(KalmurPage.makers[kind]());
-    return KalmurPage.elements.length - 1;
+    var number = KalmurPage.elements.length;
+    KalmurPage.elements.push(KalmurPage.arrival(number, kind) || KalmurPage.make(number, kind));
+    return number;
   },
 
   kalmur_page_remove__deps: ['$KalmurPage'],
@@ -125,16 +147,25 @@ mergeInto(LibraryManager.library, {
   kalmur_page_place: function (number, parent) {
     var element = KalmurPage.element(number);
     var container = KalmurPage.element(parent);
-    if (container) {
-      container.append(element);
-    } else {
+    if (!container) {
       element.remove();
+    } else if (!KalmurPage.placedAlready(element, container)) {
+      container.append(element);
     }
   },
 
   kalmur_page_set_shown__deps: ['$KalmurPage'],
   kalmur_page_set_shown: function (number, shown) {
-    KalmurPage.element(number).hidden = !shown;
+    var element = KalmurPage.element(number);
+    // An element the page arrived with stands where the program puts it
+    // already: it is not hidden while the program takes it over, which
+    // would take the focus from a person typing in it.
+    var waiting = KalmurPage.arrived.indexOf(element);
+    if (!shown && waiting >= 0) return;
+    if (waiting >= 0) KalmurPage.arrived.splice(waiting, 1);
+    element.hidden = !shown;
+    // The window the page arrived with was busy until the program showed it.
+    if (shown) element.removeAttribute('aria-busy');
   },
 
   kalmur_page_set_bounds__deps: ['$KalmurPage'],

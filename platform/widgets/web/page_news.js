@@ -1,6 +1,6 @@
 // What the page tells beyond its controls: each result line to assistive
-// technology, the result line to the clipboard, and that the calculator
-// has ended.
+// technology, which label's text a right-click copies, and that the
+// calculator has ended.
 
 mergeInto(LibraryManager.library, {
   $KalmurNews: {
@@ -9,17 +9,18 @@ mergeInto(LibraryManager.library, {
     },
 
     // A polite live region, unseen, in the page from the start: a reader
-    // only follows a region it has seen before its text changes.
+    // only follows a region it has seen before its text changes. The page
+    // may arrive with it.
     region: function () {
-      var region = KalmurNews.liveRegion;
+      var region = KalmurNews.liveRegion || document.querySelector('.kalmur-news');
       if (!region || !region.isConnected) {
-        region = KalmurNews.liveRegion = document.createElement('div');
+        region = document.createElement('div');
         region.className = 'kalmur-news';
         region.setAttribute('role', 'status');
         region.setAttribute('aria-live', 'polite');
         document.body.append(region);
       }
-      return region;
+      return KalmurNews.liveRegion = region;
     },
 
     // Installed as an app, the calculator has a window of its own.
@@ -39,21 +40,14 @@ mergeInto(LibraryManager.library, {
 
   kalmur_page_name_by__deps: ['$KalmurPage'],
   kalmur_page_name_by: function (number, label) {
-    var named = KalmurPage.element(label);
-    named.id = named.id || 'kalmur-label-' + label;
-    KalmurPage.element(number).setAttribute('aria-labelledby', named.id);
+    KalmurPage.element(number).setAttribute('aria-labelledby', KalmurPage.element(label).id);
   },
 
-  kalmur_page_copy_on_right_click__deps: ['$KalmurPage', '$KalmurNews'],
+  // The page's own script (page_controls.js) copies the text of a label
+  // so marked.
+  kalmur_page_copy_on_right_click__deps: ['$KalmurPage'],
   kalmur_page_copy_on_right_click: function (number) {
-    var label = KalmurPage.element(number);
-    label.addEventListener('contextmenu', function (event) {
-      event.preventDefault();
-      var line = KalmurNews.withoutClosingLineFeed(label.textContent);
-      if (line && navigator.clipboard) {
-        navigator.clipboard.writeText(line).catch(function () {});
-      }
-    });
+    KalmurPage.element(number).setAttribute('data-copies', '');
   },
 
   kalmur_page_application_ended__deps: ['$KalmurNews'],

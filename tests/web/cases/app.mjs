@@ -42,7 +42,11 @@ export function register(context) {
       await page.goto(context.url);
       await calculator.waitUntilReady();
       const closed = new Promise((resolve) => page.once('close', resolve));
-      await page.click('aria/EXIT');
+      // The window may close before the browser has acknowledged the
+      // click's last event to the driver.
+      await page.click('aria/EXIT').catch((error) => {
+        if (error.name !== 'TargetCloseError') throw error;
+      });
       await closed;
       assert.deepEqual(calculator.errors, []);
       await opener.close();

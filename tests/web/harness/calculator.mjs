@@ -33,10 +33,12 @@ export class Calculator {
     });
   }
 
-  // The λ box has the focus once the window is shown.
+  // The page arrives with the window, busy until its program has taken
+  // it over; the λ box has the focus.
   async waitUntilReady() {
     await this.page.waitForSelector('aria/λ=');
-    await this.page.waitForFunction(() => document.activeElement?.matches('main input'));
+    await this.page.waitForFunction(() => document.querySelector('main.kalmur-form:not([aria-busy])') &&
+                                         document.activeElement?.matches('main input'));
   }
 
   close() {

@@ -1,6 +1,8 @@
 // The site served over HTTP on 127.0.0.1, as a static host serves it, on a
 // port of its own; stopping it closes every connection, so that the page
 // can be seen working without it. It notes the path of every file it sends.
+// `admit(file)`, if given, is waited for before each file is sent: false
+// answers 404, as a host that lacks the file would.
 import { createReadStream } from 'node:fs';
 import { stat } from 'node:fs/promises';
 import http from 'node:http';
@@ -26,11 +28,12 @@ async function fileFor(site, url) {
   return info && info.isFile() ? file : null;
 }
 
-export async function startSiteServer(site, port = 0) {
+export async function startSiteServer(site, { port = 0, admit = () => true } = {}) {
   const root = path.resolve(site);
   const sent = [];
   const server = http.createServer(async (request, response) => {
-    const file = await fileFor(root, request.url);
+    let file = await fileFor(root, request.url);
+    if (file && !(await admit(path.relative(root, file)))) file = null;
     if (file) sent.push(path.relative(root, file));
     if (!file) {
       response.writeHead(404).end();

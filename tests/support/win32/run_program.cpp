@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
 #include "platform/win32/utf16.h"
 
 int RunProgram(const std::string& path, const std::string& argument,
@@ -19,8 +21,15 @@ int RunProgram(const std::string& path, const std::string& argument,
     const BOOL started = CreateProcessW(Utf16FromUtf8(path).c_str(), commandLine.data(),
                                         nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                                         &startup, &process);
+    const DWORD startError = GetLastError();
     SetEnvironmentVariableW(Utf16FromUtf8(variable).c_str(), nullptr);
-    if (!started) return -1;
+    if (!started) {
+        // Seen once under Wine on a prefix made moments before; the code
+        // says why if it comes again.
+        std::fprintf(stderr, "CreateProcessW failed for %s: error %lu\n", path.c_str(),
+                     static_cast<unsigned long>(startError));
+        return -1;
+    }
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD status = 0;
     GetExitCodeProcess(process.hProcess, &status);

@@ -1,5 +1,7 @@
 #include "platform/widgets/control.h"
 
+#include <algorithm>
+
 // What a control does with its font and its children whatever toolkit
 // draws it; each backend applies the font to its own windows (ApplyFont).
 
@@ -23,4 +25,14 @@ void TWinControl::FontChanged() {
     for (TControl* control : controls_) {
         if (control->ParentFont()) control->SetParentFont(true);
     }
+}
+
+std::vector<TWinControl*> TWinControl::WindowedControlsInTabOrder() const {
+    std::vector<TWinControl*> windowed;
+    for (TControl* control : controls_) {
+        if (auto* w = dynamic_cast<TWinControl*>(control)) windowed.push_back(w);
+    }
+    std::stable_sort(windowed.begin(), windowed.end(),
+                     [](TWinControl* a, TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+    return windowed;
 }

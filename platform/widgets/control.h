@@ -74,6 +74,8 @@ public:
 
     // The controls placed in this one, in the order they were placed.
     const std::vector<TControl*>& Controls() const { return controls_; }
+    // Those of them that are windows, in tab order (placing order on a tie).
+    std::vector<TWinControl*> WindowedControlsInTabOrder() const;
 
     // The control's window handle. Asking for it makes the windows that do
     // not exist yet: first the parent form's (hidden), then this one's.

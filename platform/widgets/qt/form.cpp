@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
 
 #include "platform/widgets/application.h"
 #include "platform/widgets/qt/native_widgets.h"
@@ -92,15 +91,12 @@ TWinControl* TCustomForm::ActiveControl() const {
 }
 
 void TCustomForm::ArrangeControls() {
-    std::vector<TWinControl*> windowed;
+    // Windowed controls lie above every label, which the window paints;
+    // raised in placing order, so that a later one covers an earlier one.
     for (TControl* control : Controls()) {
-        if (auto* w = dynamic_cast<TWinControl*>(control)) windowed.push_back(w);
+        if (auto* w = dynamic_cast<TWinControl*>(control)) w->Native().widget->raise();
     }
-    // Windowed controls lie above every label, which the window paints.
-    for (TWinControl* control : windowed) control->Native().widget->raise();
-    std::stable_sort(windowed.begin(), windowed.end(), [](TWinControl* a, TWinControl* b) {
-        return a->TabOrder() < b->TabOrder();
-    });
+    const std::vector<TWinControl*> windowed = WindowedControlsInTabOrder();
     for (std::size_t i = 1; i < windowed.size(); ++i) {
         QWidget::setTabOrder(windowed[i - 1]->Native().widget, windowed[i]->Native().widget);
     }

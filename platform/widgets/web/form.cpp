@@ -1,6 +1,5 @@
 #include "platform/widgets/form.h"
 
-#include <algorithm>
 
 #include "platform/widgets/application.h"
 #include "platform/widgets/web/native_window.h"
@@ -50,14 +49,8 @@ void TCustomForm::Show() {
     // The window becomes active: the focus goes to the first control in
     // tab order, unless one has it already.
     if (ActiveControl()) return;
-    std::vector<TWinControl*> windowed;
-    for (TControl* control : Controls()) {
-        if (auto* w = dynamic_cast<TWinControl*>(control)) windowed.push_back(w);
-    }
-    const auto first = std::min_element(windowed.begin(), windowed.end(), [](auto* a, auto* b) {
-        return a->TabOrder() < b->TabOrder();
-    });
-    if (first != windowed.end()) (*first)->SetFocus();
+    const std::vector<TWinControl*> windowed = WindowedControlsInTabOrder();
+    if (!windowed.empty()) windowed.front()->SetFocus();
 }
 
 void TCustomForm::Close() {
@@ -86,16 +79,10 @@ void TCustomForm::ArrangeControls() {
     // follows their order: the labels stay first, in the order they are
     // painted, and the windowed controls follow in tab order.
     std::vector<TControl*> arranged;
-    std::vector<TWinControl*> windowed;
     for (TControl* control : Controls()) {
-        if (auto* w = dynamic_cast<TWinControl*>(control)) {
-            windowed.push_back(w);
-        } else {
-            arranged.push_back(control);
-        }
+        if (!dynamic_cast<TWinControl*>(control)) arranged.push_back(control);
     }
-    std::stable_sort(windowed.begin(), windowed.end(),
-                     [](TWinControl* a, TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+    const std::vector<TWinControl*> windowed = WindowedControlsInTabOrder();
     arranged.insert(arranged.end(), windowed.begin(), windowed.end());
     // Placed in that order already (the definition lists them so): nothing
     // moves, and a box the page arrived with keeps the focus a person gave it.

@@ -1,6 +1,5 @@
 #include "platform/widgets/form.h"
 
-#include <algorithm>
 #include <array>
 
 #include "platform/floating_point_environment.h"
@@ -111,17 +110,11 @@ void TCustomForm::ArrangeControls() {
     // Top to bottom: the windowed controls in tab order (which the dialog
     // manager follows), then the labels, the last painted first, so that
     // a later label covers an earlier one where they overlap.
-    std::vector<TWinControl*> windowed;
+    const std::vector<TWinControl*> windowed = WindowedControlsInTabOrder();
     std::vector<TControl*> labels;
     for (TControl* control : Controls()) {
-        if (auto* w = dynamic_cast<TWinControl*>(control)) {
-            windowed.push_back(w);
-        } else {
-            labels.insert(labels.begin(), control);
-        }
+        if (!dynamic_cast<TWinControl*>(control)) labels.insert(labels.begin(), control);
     }
-    std::stable_sort(windowed.begin(), windowed.end(),
-                     [](TWinControl* a, TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
     HWND above = HWND_TOP;
     auto stack = [&above](const TControl* control) {
         if (!control->Native().window) return;

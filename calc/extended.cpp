@@ -27,10 +27,7 @@ struct Unpacked {
 };
 
 // A 128-bit significand: high holds the 64 bits that will be kept.
-struct Wide {
-    std::uint64_t high;
-    std::uint64_t low;
-};
+using Wide = WideProduct;
 
 int LeadingZeros(std::uint64_t x) { return std::countl_zero(x); }
 
@@ -44,18 +41,6 @@ Wide ShiftRightSticky(Wide x, int count) {
     }
     const std::uint64_t lost = x.low << (64 - count);
     return {x.high >> count, (x.low >> count) | (x.high << (64 - count)) | (lost != 0)};
-}
-
-Wide ShiftLeft(Wide x, int count) {
-    if (count == 0) return x;
-    if (count >= 64) return {x.low << (count - 64), 0};
-    return {(x.high << count) | (x.low >> (64 - count)), x.low << count};
-}
-
-// Whether the dropped 64 bits round the kept ones up (to nearest, ties to even).
-bool RoundsUp(std::uint64_t kept, std::uint64_t dropped) {
-    constexpr std::uint64_t kHalf = 0x8000000000000000u;
-    return dropped > kHalf || (dropped == kHalf && (kept & 1) != 0);
 }
 
 // Step 1: operands. Zero, infinity and NaN are told apart before this.
@@ -81,7 +66,7 @@ Extended Pack(bool negative, int exponent, Wide wide) {
         exponent = kMinExponent;
     }
     std::uint64_t significand = wide.high;
-    if (RoundsUp(significand, wide.low) && ++significand == 0) {
+    if (RoundsUpToEven(significand, wide.low) && ++significand == 0) {
         significand = Extended::kIntegerBit;
         ++exponent;
     }
@@ -155,7 +140,7 @@ Extended AlignedSum(const Unpacked& larger, const Unpacked& smaller) {
         sum.high = larger.significand - aligned.high - (aligned.low != 0);
         if (sum.high == 0 && sum.low == 0) return Extended();  // x − x is +0
         const int shift = sum.high != 0 ? LeadingZeros(sum.high) : 64 + LeadingZeros(sum.low);
-        sum = ShiftLeft(sum, shift);
+        sum = ShiftedLeft(sum, shift);
         exponent -= shift;
     }
     return Pack(larger.negative, exponent, sum);
@@ -213,7 +198,7 @@ double Extended::ToDouble() const {
             bits = sign;  // below half the smallest subnormal
         } else {
             const Wide split = ShiftRightSticky({x.significand, 0}, dropped);
-            const std::uint64_t units = split.high + RoundsUp(split.high, split.low);
+            const std::uint64_t units = split.high + RoundsUpToEven(split.high, split.low);
             // The implicit bit of a normal units carries into the exponent field.
             bits = biased >= 1 ? (static_cast<std::uint64_t>(biased - 1) << 52) + units : units;
             if ((bits >> 52) >= 0x7FF) bits = 0x7FFull << 52;  // rounded up to infinity
@@ -234,7 +219,7 @@ Extended Extended::RoundedToInteger() const {
     if (x.exponent < -1) return FromFields(negative_, 0, 0);  // below one half
     const int fractionBits = 63 - x.exponent;  // 1 ... 64
     const Wide split = ShiftRightSticky({x.significand, 0}, fractionBits);
-    const std::uint64_t integer = split.high + RoundsUp(split.high, split.low);
+    const std::uint64_t integer = split.high + RoundsUpToEven(split.high, split.low);
     if (integer == 0) return FromFields(negative_, 0, 0);
     const Extended magnitude = FromUnsigned(integer);
     return FromFields(negative_, magnitude.BiasedExponent(), magnitude.Significand());
@@ -278,7 +263,7 @@ Extended FiniteProduct(const Unpacked& x, const Unpacked& y) {
     // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128).
     const bool topBit = (product.high & Extended::kIntegerBit) != 0;
     const Wide wide = topBit ? Wide{product.high, product.low}
-                             : ShiftLeft({product.high, product.low}, 1);
+                             : ShiftedLeft({product.high, product.low}, 1);
     return Pack(x.negative != y.negative, x.exponent + y.exponent + (topBit ? 1 : 0), wide);
 }
 

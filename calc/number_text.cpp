@@ -43,9 +43,7 @@ std::uint64_t ShiftedRoundingToEven(WideProduct n, int count) {
     const std::uint64_t quotient =
         count == 64 ? n.high : (n.high << (64 - count)) | (n.low >> count);
     const std::uint64_t rest = count == 64 ? n.low : n.low << (64 - count);  // as a fraction
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-    // Without branches: which way it goes is a coin toss for the predictor.
-    return quotient + ((rest > kHalf) | ((rest == kHalf) & ((quotient & 1) != 0)));
+    return quotient + RoundsUpToEven(quotient, rest);
 }
 
 // n / 10, leaving n % 10 in `remainder`, in 32-bit steps, so no 128-bit type is needed.

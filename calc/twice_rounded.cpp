@@ -15,29 +15,15 @@ constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 constexpr int kMostReferenceShift = 12;
 
-// Shifts that lose no bit (the caller checks), for 0 <= count < 128.
-WideProduct ShiftedLeft(WideProduct x, int count) {
-    if (count == 0) return x;
-    if (count >= 64) return {x.low << (count - 64), 0};
-    return {(x.high << count) | (x.low >> (64 - count)), x.low << count};
-}
-
-// (high, low) / 2^64 rounded to nearest, ties to even; 0 if it carries
-// out. Without branches, as in SmallDistance: which way such a test goes
-// is a coin toss, and a mispredicted branch costs more than the test.
-std::uint64_t RoundedHigh(std::uint64_t high, std::uint64_t low) {
-    const bool up = (low > kTopBit) | ((low == kTopBit) & ((high & 1) != 0));
-    return high + up;
-}
-
 bool IsBelow(WideProduct a, WideProduct b) {
     return a.high < b.high || (a.high == b.high && a.low < b.low);
 }
 
-// Whether |a − b| is below 2^64, and then that distance. It is read from
-// the difference modulo 2^128, whose upper word is then all zeros or all
-// ones; a is at most 2^128 − 2^64 and b below 2^127, or a below 2^64, so
-// no larger distance looks like that.
+// Whether |a − b| is below 2^64, and then that distance, without branches
+// (which side the difference falls is a coin toss for the predictor). It
+// is read from the difference modulo 2^128, whose upper word is then all
+// zeros or all ones; a is at most 2^128 − 2^64 and b below 2^127, or a
+// below 2^64, so no larger distance looks like that.
 bool SmallDistance(WideProduct a, WideProduct b, std::uint64_t& distance) {
     const std::uint64_t low = a.low - b.low;
     const std::uint64_t high = a.high - b.high - (a.low < b.low);
@@ -107,12 +93,12 @@ std::uint64_t TwiceRoundedComplement(const Extended& e) {
     int leadingZeros = difference.high != 0 ? std::countl_zero(difference.high)
                                             : 64 + std::countl_zero(difference.low);
     difference = ShiftedLeft(difference, leadingZeros);
-    std::uint64_t rounded64 = RoundedHigh(difference.high, difference.low);
+    std::uint64_t rounded64 = difference.high + RoundsUpToEven(difference.high, difference.low);
     if (rounded64 == 0) {  // carried out to the next power of two
         rounded64 = kTopBit;
         --leadingZeros;
     }
-    std::uint64_t rounded53 = RoundedHigh(rounded64 >> 11, rounded64 << 53);
+    std::uint64_t rounded53 = (rounded64 >> 11) + RoundsUpToEven(rounded64 >> 11, rounded64 << 53);
     if (rounded53 == kImplicitBit << 1) {
         rounded53 = kImplicitBit;
         --leadingZeros;

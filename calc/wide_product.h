@@ -1,7 +1,8 @@
 #pragma once
 // The full 128-bit product of two 64-bit integers, in two halves. 32-bit
 // processors have no 128-bit integer type, so the product is also written
-// out of four 32 × 32-bit products; both ways give the same bits.
+// out of four 32 × 32-bit products; both ways give the same bits. Also the
+// shift and the rounding that such two-word numbers need everywhere.
 
 #include <cstdint>
 
@@ -33,4 +34,20 @@ inline WideProduct MultiplyWide(std::uint64_t a, std::uint64_t b) {
 #else
     return MultiplyWideInHalves(a, b);
 #endif
+}
+
+// x × 2^count modulo 2^128, for 0 <= count < 128; the caller sees to it that
+// no bit it needs is shifted out.
+inline WideProduct ShiftedLeft(WideProduct x, int count) {
+    if (count == 0) return x;
+    if (count >= 64) return {x.low << (count - 64), 0};
+    return {(x.high << count) | (x.low >> (64 - count)), x.low << count};
+}
+
+// Whether the 64 bits `dropped` below `kept` round it up: to nearest, ties
+// to even. Without branches: which way a rounding goes is a coin toss, and
+// a mispredicted branch costs more than the test.
+inline bool RoundsUpToEven(std::uint64_t kept, std::uint64_t dropped) {
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    return (dropped > kHalf) | ((dropped == kHalf) & ((kept & 1) != 0));
 }

@@ -2,8 +2,32 @@
 
 #include <algorithm>
 
-// What a control does with its font and its children whatever toolkit
-// draws it; each backend applies the font to its own windows (ApplyFont).
+// What a control does with its parent, its font and its children whatever
+// toolkit draws it; each backend does the widget's part (PlaceNative,
+// ShowNative, ApplyFont), and makes and destroys the control where its
+// NativeWindow is a complete type.
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == parent_) return;
+    LeaveParent();
+    parent_ = parent;
+    if (parent_) {
+        parent_->controls_.push_back(this);
+        if (parentFont_) font_ = parent_->Font();
+    }
+    PlaceNative();
+    if (parent_) ApplyFont();
+}
+
+void TControl::LeaveParent() {
+    if (parent_) std::erase(parent_->controls_, this);
+}
+
+void TControl::Loaded() {
+    loading_ = false;
+    if (parent_) ShowNative();
+    AutoSize();
+}
 
 void TControl::SetFont(const TFont& font) {
     font_ = font;

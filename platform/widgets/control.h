@@ -57,7 +57,16 @@ protected:
 
 private:
     friend class TWinControl;
+    // Each backend's part of the steps above, on the toolkit's widget.
+    // Puts the widget in the parent's (or out of any), shown with it unless
+    // loading.
+    void PlaceNative();
+    // Shows the widget in its parent once loaded.
+    void ShowNative();
+    // Hands the font to the widget.
     void ApplyFont();
+    // Leaves the parent's list of controls (when going, or moving).
+    void LeaveParent();
 
     std::unique_ptr<NativeWindow> native_;
     TWinControl* parent_ = nullptr;

@@ -18,10 +18,15 @@ public:
     // Takes the height the font gives: one line of text and its border.
     void AdjustHeight();
 
-
 protected:
     void FontChanged() override {
         if (!Loading()) AdjustHeight();
     }
     void AutoSize() override { AdjustHeight(); }
+
+private:
+    // Each backend's: the height of a line of text in the box's font, and
+    // of one of its borders.
+    int TextLineHeight() const;
+    static int BorderHeight();
 };

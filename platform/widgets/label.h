@@ -39,12 +39,16 @@ public:
     // one blank. The left and top edges stay where they are.
     void AdjustBounds();
 
-
 protected:
     void FontChanged() override;
     void AutoSize() override { AdjustBounds(); }
 
 private:
+    // Each backend's: hands the caption to the widget (false while there is
+    // no widget to draw it yet), and has assistive technology announce it.
+    bool ShowCaption();
+    void AnnounceCaption();
+
     std::string caption_;
     TWinControl* focusControl_ = nullptr;
     bool announcesCaption_ = false;

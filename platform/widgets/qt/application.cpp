@@ -18,8 +18,6 @@
 #include "platform/widgets/qt/toolkit_translations.h"
 #include "platform/widgets/window_procedure.h"
 
-TApplication* Application = nullptr;
-
 namespace {
 
 // The loop's last catch-all: an exception that some event's handling let
@@ -96,13 +94,4 @@ void TApplication::Terminate() { QApplication::exit(0); }
 
 void TApplication::CancelMouseCapture() {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-}
-
-void TApplication::ComponentRemoved(TComponent* component) {
-    if (component == mainForm_) mainForm_ = nullptr;
-}
-
-void TApplication::FormCreated(TCustomForm& form) {
-    if (!mainForm_) mainForm_ = &form;
-    form.Handle();  // its window exists from now on, still hidden
 }

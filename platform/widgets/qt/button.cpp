@@ -2,7 +2,6 @@
 
 #include "platform/widgets/qt/native_widgets.h"
 #include "platform/widgets/qt/native_window.h"
-#include "platform/widgets/window_procedure.h"
 
 namespace {
 
@@ -20,12 +19,4 @@ TButton::TButton(TComponent* owner)
 void TButton::SetCaption(std::string caption) {
     caption_ = std::move(caption);
     Push(*this).setText(ToQString(caption_));
-}
-
-void TButton::SetOnClick(TNotifyEvent handler) {
-    onClick_ = handler ? std::move(handler) : [](TObject*) {};
-}
-
-void TButton::Click() {
-    CallEventHandler([this] { onClick_(this); });
 }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <vector>
 
 #include "platform/floating_point_environment.h"
 #include "platform/exceptions.h"
@@ -12,7 +11,7 @@ TControl::TControl(TComponent* owner, std::unique_ptr<NativeWindow> native)
     : TComponent(owner), native_(std::move(native)) {}
 
 TControl::~TControl() {
-    if (parent_) std::erase(parent_->controls_, this);
+    LeaveParent();
     delete native_->widget.data();
 }
 
@@ -34,26 +33,15 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     native_->widget->setGeometry(left, top, width, height);
 }
 
-void TControl::SetParent(TWinControl* parent) {
-    if (parent == parent_) return;
-    if (parent_) std::erase(parent_->controls_, this);
-    parent_ = parent;
-    native_->widget->setParent(parent ? parent->Native().widget.data() : nullptr);
-    if (!parent) return;
-    parent->controls_.push_back(this);
+void TControl::PlaceNative() {
+    native_->widget->setParent(parent_ ? parent_->Native().widget.data() : nullptr);
     // Shows when the parent does. Not yet while loading: the toolkit gives
     // a widget shown before its size is set the size of its contents,
     // measured in the font it has at that moment.
-    if (!loading_) native_->widget->show();
-    if (parentFont_) font_ = parent->Font();
-    ApplyFont();
+    if (parent_ && !loading_) native_->widget->show();
 }
 
-void TControl::Loaded() {
-    loading_ = false;
-    if (parent_) native_->widget->show();
-    AutoSize();
-}
+void TControl::ShowNative() { native_->widget->show(); }
 
 void TControl::ApplyFont() {
     // A control on its parent's font inherits it through the toolkit, so a

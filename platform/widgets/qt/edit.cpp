@@ -7,11 +7,6 @@
 
 namespace {
 
-// The windowing system reports no border height; the box's border takes
-// eight of one pixel each, around a line of text.
-constexpr int kBorderHeight = 1;
-constexpr int kBordersPerBox = 8;
-
 QLineEdit& Box(const TEdit& edit) { return static_cast<QLineEdit&>(*edit.Native().widget); }
 
 }  // namespace
@@ -23,7 +18,7 @@ std::string TEdit::Text() const { return ToStdString(Box(*this).text()); }
 
 void TEdit::SetText(std::string_view text) { Box(*this).setText(ToQString(text)); }
 
-void TEdit::AdjustHeight() {
-    const int lineHeight = QFontMetrics(Box(*this).font()).height();
-    SetBounds(Left(), Top(), Width(), lineHeight + kBordersPerBox * kBorderHeight);
-}
+int TEdit::TextLineHeight() const { return QFontMetrics(Box(*this).font()).height(); }
+
+// The windowing system reports none: a border is one pixel high.
+int TEdit::BorderHeight() { return 1; }

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 
-
-#include "platform/widgets/application.h"
 #include "platform/widgets/qt/native_widgets.h"
 #include "platform/widgets/qt/native_window.h"
 
@@ -19,11 +17,6 @@ TCustomForm::TCustomForm(TComponent* owner)
     : TWinControl(owner, std::make_unique<NativeWindow>(NativeWindow{new FormWindow})) {
     Window(*this).onCloseRequest = [this] { return CloseRequested(); };
     SetColor(color_);
-}
-
-TCustomForm::~TCustomForm() {
-    // The controls go first, while the window they stand in still exists.
-    DestroyComponents();
 }
 
 HWND TCustomForm::Handle() {
@@ -74,12 +67,6 @@ void TCustomForm::Show() {
 }
 
 void TCustomForm::Close() { Window(*this).close(); }
-
-bool TCustomForm::CloseRequested() {
-    // Nothing asks whether the window may close, so it always may.
-    if (Application && Application->MainForm() == this) Application->Terminate();
-    return true;
-}
 
 TWinControl* TCustomForm::ActiveControl() const {
     const QWidget* focus = Window(*this).focusWidget();

@@ -28,14 +28,14 @@ QSize CaptionSize(const QString& caption, const QFont& font) {
 TLabel::TLabel(TComponent* owner)
     : TControl(owner, std::make_unique<NativeWindow>(NativeWindow{new LabelWindow})) {}
 
-void TLabel::SetCaption(std::string caption) {
-    caption_ = std::move(caption);
-    // QLabel tells assistive technology of the new name itself, but screen
-    // readers do not read out a label's new name: news is announced.
+bool TLabel::ShowCaption() {
     Window(*this).setText(ToQString(caption_));
-    if (!Loading()) AdjustBounds();
-    if (announcesCaption_ && !Loading()) Window(*this).AnnounceText();
+    return true;
 }
+
+// QLabel tells assistive technology of the new name itself, but screen
+// readers do not read out a label's new name: news is announced.
+void TLabel::AnnounceCaption() { Window(*this).AnnounceText(); }
 
 void TLabel::SetFocusControl(TWinControl* control) {
     focusControl_ = control;

@@ -8,9 +8,8 @@
 #include <array>
 #include <cstdio>
 
-#include "platform/exceptions.h"
+#include "platform/widgets/backend.h"
 #include "platform/widgets/qt/native_window.h"
-#include "platform/widgets/published.h"
 
 namespace {
 
@@ -20,11 +19,9 @@ QString ResourcePath(std::string_view name) { return QStringLiteral(":/") + ToQS
 
 }  // namespace
 
-std::string ResourceText(std::string_view name) {
+std::optional<std::string> EmbeddedResourceText(std::string_view name) {
     QFile file(ResourcePath(name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw EReadError("the resource " + std::string(name) + " is missing");
-    }
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     return file.readAll().toStdString();
 }
 

@@ -6,8 +6,6 @@
 #include "platform/widgets/web/page.h"
 #include "platform/widgets/window_procedure.h"
 
-TApplication* Application = nullptr;
-
 namespace {
 
 // Every box is a modal dialog in the page; the program's stack waits for it.
@@ -60,11 +58,3 @@ void TApplication::Terminate() { toolkit_->terminated = true; }
 
 // Nothing in the page captures the pointer.
 void TApplication::CancelMouseCapture() {}
-
-void TApplication::ComponentRemoved(TComponent* component) {
-    if (component == mainForm_) mainForm_ = nullptr;
-}
-
-void TApplication::FormCreated(TCustomForm& form) {
-    if (!mainForm_) mainForm_ = &form;
-}

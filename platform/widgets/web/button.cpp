@@ -1,7 +1,6 @@
 #include "platform/widgets/button.h"
 
 #include "platform/widgets/web/native_window.h"
-#include "platform/widgets/window_procedure.h"
 
 // A <button type="button">: neither default nor cancel, so Enter clicks it
 // only while it has the focus, and a click by mouse or keyboard reaches the
@@ -14,12 +13,4 @@ TButton::TButton(TComponent* owner)
 void TButton::SetCaption(std::string caption) {
     caption_ = std::move(caption);
     kalmur_page_set_text(Native().element, caption_.c_str());
-}
-
-void TButton::SetOnClick(TNotifyEvent handler) {
-    onClick_ = handler ? std::move(handler) : [](TObject*) {};
-}
-
-void TButton::Click() {
-    CallEventHandler([this] { onClick_(this); });
 }

@@ -1,16 +1,13 @@
 #include "platform/widgets/control.h"
 
-#include <vector>
-
 #include "platform/widgets/web/fonts.h"
 #include "platform/widgets/web/native_window.h"
 
 TControl::TControl(TComponent* owner, std::unique_ptr<NativeWindow> native)
     : TComponent(owner), native_(std::move(native)) {}
 
-TControl::~TControl() {
-    if (parent_) std::erase(parent_->controls_, this);
-}
+// The element leaves the page with the NativeWindow.
+TControl::~TControl() { LeaveParent(); }
 
 int TControl::Left() const { return native_->left; }
 int TControl::Top() const { return native_->top; }
@@ -21,27 +18,17 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     native_->SetBounds(left, top, width, height);
 }
 
-void TControl::SetParent(TWinControl* parent) {
-    if (parent == parent_) return;
-    if (parent_) std::erase(parent_->controls_, this);
-    parent_ = parent;
-    kalmur_page_place(native_->element, parent ? parent->Native().element : 0);
-    if (!parent) return;
-    parent->controls_.push_back(this);
+void TControl::PlaceNative() {
+    kalmur_page_place(native_->element, parent_ ? parent_->Native().element : 0);
+    if (!parent_) return;
     // Unseen while a definition is read into it; shown with its parent.
     native_->shown = !loading_;
     kalmur_page_set_shown(native_->element, native_->shown);
-    if (parentFont_) font_ = parent->Font();
-    ApplyFont();
 }
 
-void TControl::Loaded() {
-    loading_ = false;
-    if (parent_) {
-        native_->shown = true;
-        kalmur_page_set_shown(native_->element, true);
-    }
-    AutoSize();
+void TControl::ShowNative() {
+    native_->shown = true;
+    kalmur_page_set_shown(native_->element, true);
 }
 
 void TControl::ApplyFont() {

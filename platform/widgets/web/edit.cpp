@@ -5,14 +5,6 @@
 #include "platform/widgets/web/fonts.h"
 #include "platform/widgets/web/native_window.h"
 
-namespace {
-
-// Around its line of text the box has eight border heights of one pixel.
-constexpr int kBorderHeight = 1;
-constexpr int kBordersPerBox = 8;
-
-}  // namespace
-
 TEdit::TEdit(TComponent* owner)
     : TWinControl(owner, std::make_unique<NativeWindow>(kEditElement)) {}
 
@@ -27,6 +19,7 @@ void TEdit::SetText(std::string_view text) {
     kalmur_page_set_text(Native().element, std::string(text).c_str());
 }
 
-void TEdit::AdjustHeight() {
-    SetBounds(Left(), Top(), Width(), LineHeight(Font()) + kBordersPerBox * kBorderHeight);
-}
+int TEdit::TextLineHeight() const { return LineHeight(Font()); }
+
+// The page's borders are one pixel high.
+int TEdit::BorderHeight() { return 1; }

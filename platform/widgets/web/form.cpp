@@ -1,7 +1,5 @@
 #include "platform/widgets/form.h"
 
-
-#include "platform/widgets/application.h"
 #include "platform/widgets/web/native_window.h"
 
 // A form is the page's client area: the browser's frame stands where the
@@ -12,11 +10,6 @@ TCustomForm::TCustomForm(TComponent* owner)
     : TWinControl(owner, std::make_unique<NativeWindow>(kFormElement)) {
     Native().closeRequested = [this] { return CloseRequested(); };
     SetColor(color_);
-}
-
-TCustomForm::~TCustomForm() {
-    // The controls go first, while the element they stand in still exists.
-    DestroyComponents();
 }
 
 HWND TCustomForm::Handle() { return TWinControl::Handle(); }
@@ -57,12 +50,6 @@ void TCustomForm::Close() {
     if (!Native().closeRequested()) return;
     Native().shown = false;
     kalmur_page_set_shown(Native().element, false);
-}
-
-bool TCustomForm::CloseRequested() {
-    // Nothing asks whether the window may close, so it always may.
-    if (Application && Application->MainForm() == this) Application->Terminate();
-    return true;
 }
 
 TWinControl* TCustomForm::ActiveControl() const {

@@ -28,14 +28,13 @@ std::vector<std::string_view> MeasuredLines(std::string_view caption) {
 TLabel::TLabel(TComponent* owner)
     : TControl(owner, std::make_unique<NativeWindow>(kLabelElement)) {}
 
-void TLabel::SetCaption(std::string caption) {
-    caption_ = std::move(caption);
+bool TLabel::ShowCaption() {
     kalmur_page_set_text(Native().element, caption_.c_str());
-    if (Loading()) return;
-    AdjustBounds();
-    // News (the result line): the live region says it when the reader is free.
-    if (announcesCaption_) kalmur_page_announce(caption_.c_str());
+    return true;
 }
+
+// The live region says it when the reader is free.
+void TLabel::AnnounceCaption() { kalmur_page_announce(caption_.c_str()); }
 
 void TLabel::SetFocusControl(TWinControl* control) {
     focusControl_ = control;

@@ -1,7 +1,6 @@
 #include <string>
 
-#include "platform/exceptions.h"
-#include "platform/widgets/published.h"
+#include "platform/widgets/backend.h"
 #include "platform/widgets/web/embedded_resource.h"
 
 namespace {
@@ -20,9 +19,9 @@ EmbeddedResource::EmbeddedResource(std::string_view resourceName, std::string_vi
     FirstResource() = this;
 }
 
-std::string ResourceText(std::string_view name) {
+std::optional<std::string> EmbeddedResourceText(std::string_view name) {
     for (const EmbeddedResource* resource = FirstResource(); resource; resource = resource->next) {
         if (resource->name == name) return std::string(resource->text);
     }
-    throw EReadError("the resource " + std::string(name) + " is missing");
+    return std::nullopt;
 }

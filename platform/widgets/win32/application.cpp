@@ -11,8 +11,6 @@
 #include "platform/widgets/window_procedure.h"
 #include "platform/win32/utf16.h"
 
-TApplication* Application = nullptr;
-
 namespace {
 
 constexpr wchar_t kApplicationWindowClass[] = L"TApplication";
@@ -78,13 +76,4 @@ void TApplication::Terminate() { PostQuitMessage(0); }
 
 void TApplication::CancelMouseCapture() {
     if (const HWND capture = GetCapture()) SendMessageW(capture, WM_CANCELMODE, 0, 0);
-}
-
-void TApplication::ComponentRemoved(TComponent* component) {
-    if (component == mainForm_) mainForm_ = nullptr;
-}
-
-void TApplication::FormCreated(TCustomForm& form) {
-    if (!mainForm_) mainForm_ = &form;
-    form.Handle();  // its window exists from now on, still hidden
 }

@@ -1,7 +1,6 @@
 #include "platform/widgets/button.h"
 
 #include "platform/widgets/win32/native_window.h"
-#include "platform/widgets/window_procedure.h"
 #include "platform/win32/utf16.h"
 
 namespace {
@@ -19,12 +18,4 @@ void TButton::SetCaption(std::string caption) {
     caption_ = std::move(caption);
     Native().text = Utf16FromUtf8(caption_);
     if (Native().window) SetWindowTextW(Native().window, Native().text.c_str());
-}
-
-void TButton::SetOnClick(TNotifyEvent handler) {
-    onClick_ = handler ? std::move(handler) : [](TObject*) {};
-}
-
-void TButton::Click() {
-    CallEventHandler([this] { onClick_(this); });
 }

@@ -1,7 +1,5 @@
 #include "platform/widgets/control.h"
 
-#include <vector>
-
 #include "platform/exceptions.h"
 #include "platform/floating_point_environment.h"
 #include "platform/widgets/win32/fonts.h"
@@ -32,7 +30,7 @@ TControl::TControl(TComponent* owner, std::unique_ptr<NativeWindow> native)
     : TComponent(owner), native_(std::move(native)) {}
 
 TControl::~TControl() {
-    if (parent_) std::erase(parent_->controls_, this);
+    LeaveParent();
     if (native_->window && IsWindow(native_->window)) DestroyWindow(native_->window);
 }
 
@@ -49,18 +47,13 @@ void TControl::SetBounds(int left, int top, int width, int height) {
                  ToPhysical(width, dpi), ToPhysical(height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TControl::SetParent(TWinControl* parent) {
-    if (parent == parent_) return;
-    if (parent_) std::erase(parent_->controls_, this);
-    parent_ = parent;
-    if (!parent) {
+void TControl::PlaceNative() {
+    if (!parent_) {
         if (native_->window) ShowWindow(native_->window, SW_HIDE);
         return;
     }
-    parent->controls_.push_back(this);
-    if (parentFont_) font_ = parent->Font();
     if (native_->window) {
-        ::SetParent(native_->window, parent->Handle());
+        ::SetParent(native_->window, parent_->Handle());
     } else {
         // Made in its parent at once, unseen while a definition is read.
         const int dpi = ControlDpi(*this);
@@ -69,20 +62,17 @@ void TControl::SetParent(TWinControl* parent) {
             native_->exStyle, native_->className, native_->text.c_str(),
             native_->style | WS_CHILD | WS_CLIPSIBLINGS | (loading_ ? 0 : WS_VISIBLE),
             ToPhysical(b.left, dpi), ToPhysical(b.top, dpi), ToPhysical(b.right - b.left, dpi),
-            ToPhysical(b.bottom - b.top, dpi), parent->Handle(),
+            ToPhysical(b.bottom - b.top, dpi), parent_->Handle(),
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())), ProgramInstance(), nullptr);
         if (!native_->window) RaiseLastOSError();
         SetWindowLongPtrW(native_->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         if (native_->windowMade) native_->windowMade(native_->window);
         LoadFloatingPointEnvironment();  // making a window may change it
     }
-    ApplyFont();
 }
 
-void TControl::Loaded() {
-    loading_ = false;
-    if (parent_ && native_->window) ShowWindow(native_->window, SW_SHOWNA);
-    AutoSize();
+void TControl::ShowNative() {
+    if (native_->window) ShowWindow(native_->window, SW_SHOWNA);
 }
 
 void TControl::ApplyFont() {

@@ -16,9 +16,6 @@ namespace {
 // (ES_RIGHT through SetWindowLongA), in a sunken border.
 constexpr DWORD kEditStyle = WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
 
-// Around its line of text the box has eight border heights of the system's.
-constexpr int kBordersPerBox = 8;
-
 constexpr DWORD kAlignmentStyles = ES_CENTER | ES_RIGHT;
 constexpr UINT_PTR kAlignmentWatch = 1;
 
@@ -56,10 +53,10 @@ void TEdit::SetText(std::string_view text) {
     if (Native().window) SetWindowTextW(Native().window, Native().text.c_str());
 }
 
-void TEdit::AdjustHeight() {
-    const int border = GetSystemMetrics(SM_CYBORDER);
-    SetBounds(Left(), Top(), Width(), TextHeight(Font()) + kBordersPerBox * border);
-}
+int TEdit::TextLineHeight() const { return TextHeight(Font()); }
+
+// The system's.
+int TEdit::BorderHeight() { return GetSystemMetrics(SM_CYBORDER); }
 
 void MakeEditAnew(HWND window) {
     auto* edit = dynamic_cast<TEdit*>(ControlOfWindow(window));

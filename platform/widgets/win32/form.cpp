@@ -3,7 +3,6 @@
 #include <array>
 
 #include "platform/floating_point_environment.h"
-#include "platform/widgets/application.h"
 #include "platform/widgets/win32/form_window.h"
 #include "platform/widgets/win32/native_window.h"
 #include "platform/widgets/win32/os_error.h"
@@ -46,11 +45,6 @@ TCustomForm::TCustomForm(TComponent* owner)
     LoadFloatingPointEnvironment();  // making a window may change it
 }
 
-TCustomForm::~TCustomForm() {
-    // The controls go first, while the window they stand in still exists.
-    DestroyComponents();
-}
-
 HWND TCustomForm::Handle() { return TWinControl::Handle(); }
 
 void TCustomForm::SetCaption(std::string caption) {
@@ -90,12 +84,6 @@ void TCustomForm::Show() {
 }
 
 void TCustomForm::Close() { SendMessageW(Native().window, WM_CLOSE, 0, 0); }
-
-bool TCustomForm::CloseRequested() {
-    // Nothing asks whether the window may close, so it always may.
-    if (Application && Application->MainForm() == this) Application->Terminate();
-    return true;
-}
 
 TWinControl* TCustomForm::ActiveControl() const {
     const HWND focus = GetFocus();

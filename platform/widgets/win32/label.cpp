@@ -30,17 +30,17 @@ int Covering(int physical, int dpi) { return (physical * kLogicalDpi + dpi - 1) 
 TLabel::TLabel(TComponent* owner)
     : TControl(owner, std::make_unique<NativeWindow>(NativeWindow{L"STATIC", kLabelStyle})) {}
 
-void TLabel::SetCaption(std::string caption) {
-    caption_ = std::move(caption);
+// Kept until the window exists, which takes it as it is made.
+bool TLabel::ShowCaption() {
     NativeWindow& native = Native();
     native.text = Utf16FromUtf8(caption_);
-    if (!native.window) return;
+    if (!native.window) return false;
     SetWindowTextW(native.window, native.text.c_str());
-    if (Loading()) return;
-    AdjustBounds();
-    // News (the result line): screen readers speak it when they are free.
-    if (AnnouncesCaption()) AnnounceLiveRegionChange(native);
+    return true;
 }
+
+// Screen readers speak it when they are free.
+void TLabel::AnnounceCaption() { AnnounceLiveRegionChange(Native()); }
 
 void TLabel::SetFocusControl(TWinControl* control) {
     focusControl_ = control;

@@ -4,16 +4,15 @@
 
 #include <string>
 
-#include "platform/exceptions.h"
-#include "platform/widgets/published.h"
+#include "platform/widgets/backend.h"
 #include "platform/win32/utf16.h"
 
-std::string ResourceText(std::string_view name) {
+std::optional<std::string> EmbeddedResourceText(std::string_view name) {
     const HMODULE program = GetModuleHandleW(nullptr);
     const std::wstring wideName = Utf16FromUtf8(name);
     HRSRC found = FindResourceW(program, wideName.c_str(), RT_RCDATA);
     HGLOBAL loaded = found ? LoadResource(program, found) : nullptr;
     const void* data = loaded ? LockResource(loaded) : nullptr;
-    if (!data) throw EReadError("the resource " + std::string(name) + " is missing");
+    if (!data) return std::nullopt;
     return std::string(static_cast<const char*>(data), SizeofResource(program, found));
 }

@@ -1,0 +1,16 @@
+#include "platform/widgets/form.h"
+
+#include "platform/widgets/application.h"
+
+// What a form does whatever toolkit draws its window.
+
+TCustomForm::~TCustomForm() {
+    // The controls go first, while the window they stand in still exists.
+    DestroyComponents();
+}
+
+bool TCustomForm::CloseRequested() {
+    // Nothing asks whether the window may close, so it always may.
+    if (Application && Application->MainForm() == this) Application->Terminate();
+    return true;
+}

@@ -25,3 +25,13 @@ void ShowException(const Exception& exception) {
     MessageBoxA(Application->Handle(), WithPeriod(exception.Message()), Application->Title(),
                 MB_OK | MB_ICONERROR);
 }
+
+void ShowCaughtException() {
+    try {
+        throw;
+    } catch (const Exception& exception) {
+        ShowException(exception);
+    } catch (...) {
+        ShowException(Exception(""));
+    }
+}

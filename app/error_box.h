@@ -16,3 +16,7 @@ std::string WithPeriod(std::string_view message);
 // application title as caption, the stop icon and one OK button, owned by
 // the main window. Returns once it is dismissed.
 void ShowException(const Exception& exception);
+
+// Shows the exception in flight, inside a catch block: an Exception by
+// ShowException, anything else as a box with no text.
+void ShowCaughtException();

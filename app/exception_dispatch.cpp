@@ -10,9 +10,7 @@ void DispatchException() {
         throw;
     } catch (const EAbort&) {
         // A silent failure: nothing to show.
-    } catch (const Exception& exception) {
-        ShowException(exception);
     } catch (...) {
-        ShowException(Exception(""));
+        ShowCaughtException();
     }
 }

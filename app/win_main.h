@@ -5,7 +5,6 @@
 
 #include "app/error_box.h"
 #include "app/show_command.h"
-#include "platform/exceptions.h"
 #include "platform/widgets/application.h"
 
 // Makes the main window Form1, shows it as `showCommand` says and runs the
@@ -15,8 +14,7 @@
 int WinMain(int showCommand);
 
 // The entry function's protected block for a main window of class `Form`,
-// made into `mainForm`, with its two handlers: an Exception is shown in the
-// error box directly (an EAbort too), anything else as a box with no text.
+// made into `mainForm`: whatever it lets out is shown in the error box.
 template <class Form>
 int RunApplication(Form*& mainForm, int showCommand) {
     try {
@@ -25,10 +23,9 @@ int RunApplication(Form*& mainForm, int showCommand) {
         ShowMainForm(*mainForm, showCommand);
         Application->Run();
         return EXIT_SUCCESS;
-    } catch (const Exception& exception) {
-        ShowException(exception);
     } catch (...) {
-        ShowException(Exception(""));
+        // Kept: a box for an EAbort too (EntryFunction.EvenAnAbortEndsTheStartWithABox).
+        ShowCaughtException();
     }
     return EXIT_FAILURE;
 }

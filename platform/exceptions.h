@@ -1,7 +1,8 @@
 #pragma once
 // The exception family every failure of the program travels in. Only the
 // window procedure, the message loop and the entry function catch these;
-// whatever they catch ends in the error box (an EAbort is dropped silently).
+// whatever they catch ends in the error box (an EAbort is dropped silently,
+// except by the entry function).
 
 #include <exception>
 #include <string>

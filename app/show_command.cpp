@@ -9,6 +9,7 @@ struct ShowState {
     TWindowState state;
 };
 
+// Kept: SW_SHOWMINIMIZED and the rest open it normal (ShowCommand/MainWindowOpening.*).
 constexpr std::array<ShowState, 2> kShowStates{{
     {SW_SHOWMAXIMIZED, TWindowState::wsMaximized},
     {SW_SHOWMINNOACTIVE, TWindowState::wsMinimized},

@@ -21,6 +21,9 @@ TEST(ShowCommand, IsTheRecordsOnlyWhenItsFlagSaysSo) {
     EXPECT_EQ(ShowCommandFrom({0, SW_SHOWMAXIMIZED}), SW_SHOWDEFAULT);
 }
 
+// SW_SHOWMINIMIZED, which the program does not name.
+constexpr std::uint16_t kShowMinimized = 2;
+
 struct Opening {
     STARTUPINFOA startup;
     TWindowState state;
@@ -53,6 +56,7 @@ TEST_P(MainWindowOpening, FollowsTheShowCommand) {
 const Opening kOpenings[] = {
     {{STARTF_USESHOWWINDOW, SW_SHOWMAXIMIZED}, TWindowState::wsMaximized},
     {{STARTF_USESHOWWINDOW, SW_SHOWMINNOACTIVE}, TWindowState::wsMinimized},
+    {{STARTF_USESHOWWINDOW, kShowMinimized}, TWindowState::wsNormal},
     {{STARTF_USESHOWWINDOW, SW_SHOWDEFAULT}, TWindowState::wsNormal},
     {{}, TWindowState::wsNormal},
 };

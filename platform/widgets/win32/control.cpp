@@ -53,7 +53,9 @@ void TControl::PlaceNative() {
         return;
     }
     if (native_->window) {
+        // Hidden as it was taken out: shown again, as a new one would be.
         ::SetParent(native_->window, parent_->Handle());
+        if (!loading_) ShowWindow(native_->window, SW_SHOWNA);
     } else {
         // Made in its parent at once, unseen while a definition is read.
         const int dpi = ControlDpi(*this);

@@ -48,6 +48,14 @@ TEST_F(NativeWindow, EveryControlIsASystemControlAndAChildOfTheMainWindow) {
     }
 }
 
+TEST_F(NativeWindow, AControlTakenOutAndPlacedAgainShowsWithTheWindow) {
+    TLabel& label = *form->Label2;
+    label.SetParent(nullptr);
+    EXPECT_FALSE(IsWindowVisible(Window(label)));
+    label.SetParent(form);
+    EXPECT_TRUE(IsWindowVisible(Window(label)));
+}
+
 TEST_F(NativeWindow, StandsAtItsDesignedPlaceWithItsControlsScaledByTheMeasuredTextHeight) {
     RECT outer;
     GetWindowRect(form->Handle(), &outer);

@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
-#include "calc/exponential_distribution.h"
-#include "calc/extended.h"
-#include "calc/number_text.h"
+#include "calc/calculation.h"
+#include "calc/number/extended.h"
+#include "calc/text/six_decimal_text.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "calc/wide_division.h"
-#include "calc/wide_product.h"
+#include "calc/number/wide_division.h"
+#include "calc/number/uint128.h"
 
 #if defined(__SIZEOF_INT128__)
 
@@ -31,7 +31,7 @@ std::vector<std::uint64_t> EdgeOperands() {
 
 void ExpectSameProduct(std::uint64_t a, std::uint64_t b) {
     const Unsigned128 expected = static_cast<Unsigned128>(a) * b;
-    const WideProduct product = MultiplyWideInHalves(a, b);
+    const UInt128 product = MultiplyWideInHalves(a, b);
     ASSERT_EQ(product.high, static_cast<std::uint64_t>(expected >> 64)) << a << " × " << b;
     ASSERT_EQ(product.low, static_cast<std::uint64_t>(expected)) << a << " × " << b;
 }

@@ -1,4 +1,5 @@
 #pragma once
+// A double written as the "%lf" conversion writes it, for the result line.
 
 #include <cstddef>
 #include <string>

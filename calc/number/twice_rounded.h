@@ -7,20 +7,18 @@
 // taken once it is shown to lie far enough from them.
 //
 //   TwiceRoundedQuotient(1.0 / 10, 1, 0, 10)  -> the bits of 0.1
-//   TwiceRoundedQuotient(0.5, 1, 0, 10)       -> kNotShown (0.1 is not near 0.5)
+//   TwiceRoundedQuotient(0.5, 1, 0, 10)       -> kUndecided (0.1 is not near 0.5)
 //
 // The answers are bits, not doubles, so that a value held with excess
-// precision cannot slip past the check, and no answer is kNotShown, the
-// bits of +0 (a plain integer: a function answering an optional goes
-// through memory on x86-64, which costs a quarter of the check).
+// precision cannot slip past the check; no answer is kUndecided.
 
 #include <cstdint>
 
-inline constexpr std::uint64_t kNotShown = 0;
+#include "calc/number/undecided.h"
 
 // If `candidate` is v = numerator × 2^scale / denominator (both non-zero)
 // rounded to a 64-bit significand and then to a double, both to nearest,
-// its bits; kNotShown if that cannot be shown quickly: when v is not within
+// its bits; kUndecided if that cannot be shown quickly: when v is not within
 // (1/2 − 2^-11) of candidate's last bit from it (where the 64-bit rounding
 // could reach a halfway point), or candidate is a power of two (whose lower
 // neighbour is nearer), subnormal, infinite or NaN.
@@ -30,7 +28,7 @@ std::uint64_t TwiceRoundedQuotient(double candidate, std::uint64_t numerator, in
 class Extended;
 
 // 1 − e rounded to a 64-bit significand and then to a double, both to
-// nearest, as bits, for 0 < e < 1 with the integer bit set; kNotShown for
+// nearest, as bits, for 0 < e < 1 with the integer bit set; kUndecided for
 // any other e.
 //   TwiceRoundedComplement(Extended(0.25)) -> the bits of 0.75
 std::uint64_t TwiceRoundedComplement(const Extended& e);

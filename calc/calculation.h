@@ -10,9 +10,10 @@
 // notice is shown and the calculation goes on with +infinity.
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
+
+#include "calc/number/double_bits.h"
 
 // The sign of a NaN decides a result (λ = -NAN gives 1, +NAN the notice and
 // -INF), so λ and X travel between the calculation's steps as their bits.
@@ -23,31 +24,17 @@
 std::uint64_t ParseRealBits(std::string_view text);
 std::uint64_t ExponentialCdfBits(std::uint64_t lambdaBits, std::uint64_t xBits);
 
-namespace calculation_detail {
-inline std::uint64_t BitsOf(double value) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-inline double DoubleOf(std::uint64_t bits) {
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-}  // namespace calculation_detail
-
 // Converts an entry text to a double. Text that does not read as a number
 // gives zero; "+INF", "-INF", "+NAN" and "-NAN" are read only with their
 // sign and in upper case. Raises EOverflow only for a value beyond the
 // 64-bit-significand range whose decimal exponent is at most 4932 (2e4932).
 [[gnu::always_inline]] inline double ParseReal(std::string_view text) {
-    return calculation_detail::DoubleOf(ParseRealBits(text));
+    return DoubleOf(ParseRealBits(text));
 }
 
 // P(x < X) for the exponential distribution with mean `lambda`: 0 unless
 // X > 0, else 1 - e^(-X/lambda) with a 64-bit significand, rounded to double.
 [[gnu::always_inline]] inline double ExponentialCdf(double lambda, double x) {
-    using namespace calculation_detail;
     return DoubleOf(ExponentialCdfBits(BitsOf(lambda), BitsOf(x)));
 }
 

@@ -21,11 +21,13 @@
 #include <bit>
 #include <cstdint>
 
+#include "calc/number/uint128.h"
+
 class Extended {
 public:
     static constexpr int kExponentBias = 16383;
     static constexpr std::uint16_t kSpecialExponent = 0x7FFF;  // ∞ and NaN
-    static constexpr std::uint64_t kIntegerBit = 0x8000000000000000u;
+    static constexpr std::uint64_t kIntegerBit = kTopBit;  // explicit, unlike a double's
 
     constexpr Extended() = default;  // +0
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the exponential does when its argument is out of range: it hands a
 // record to the math-error handler, which decides the result and whether
-// the user is told (the math-error notice).
+// the user is told. The handler is the calculation's
+// (calc/math_error_notice.cpp), so the exponential names no window.
 
 #include <string_view>
 
@@ -14,13 +15,8 @@ struct MathErrorRecord {
     double proposedResult;      // +infinity for an overflow, 0 for an underflow
 };
 
-// "OVERFLOW" or "UNDERFLOW".
-std::string_view MathErrorKindName(MathErrorKind kind);
-
 // The handler in force: an underflow gives 0 silently; an overflow shows
-// the math-error notice and then gives the proposed result.
+// the math-error notice, "exp: OVERFLOW error" under the program's file
+// name, with the error icon, task-modal, brought to the foreground, and
+// once it is dismissed gives the proposed result.
 double HandleMathError(const MathErrorRecord& record);
-
-// The notice: "exp: OVERFLOW error" under the program's file name, with the
-// error icon, task-modal, brought to the foreground. Returns once dismissed.
-void ShowMathErrorNotice(const MathErrorRecord& record);

@@ -1,10 +1,10 @@
-#include "calc/extended.h"
+#include "calc/number/extended.h"
 
 #include <bit>
-#include <cstring>
 
-#include "calc/wide_division.h"
-#include "calc/wide_product.h"
+#include "calc/number/double_bits.h"
+#include "calc/number/uint128.h"
+#include "calc/number/wide_division.h"
 
 // Every finite, non-zero operand is first unpacked into a normalized form,
 // significand × 2^(exponent − 63) with the significand's top bit set. An
@@ -26,22 +26,7 @@ struct Unpacked {
     std::uint64_t significand; // top bit set
 };
 
-// A 128-bit significand: high holds the 64 bits that will be kept.
-using Wide = WideProduct;
-
 int LeadingZeros(std::uint64_t x) { return std::countl_zero(x); }
-
-// Shifts right by `count` bits; every bit shifted out is kept as sticky.
-Wide ShiftRightSticky(Wide x, int count) {
-    if (count == 0) return x;
-    if (count >= 128) return {0, (x.high | x.low) != 0};
-    if (count >= 64) {
-        const std::uint64_t lost = count == 64 ? x.low : x.low | (x.high << (128 - count));
-        return {0, (count == 64 ? x.high : x.high >> (count - 64)) | (lost != 0)};
-    }
-    const std::uint64_t lost = x.low << (64 - count);
-    return {x.high >> count, (x.low >> count) | (x.high << (64 - count)) | (lost != 0)};
-}
 
 // Step 1: operands. Zero, infinity and NaN are told apart before this.
 bool IsUnsupported(Extended x) {
@@ -57,23 +42,20 @@ Unpacked Unpack(Extended x) {
     return {x.Negative(), exponent - shift, x.Significand() << shift};
 }
 
-// Step 2: the rounded result. `wide` has its top bit set, or is zero.
-Extended Pack(bool negative, int exponent, Wide wide) {
+// Step 2: the rounded result. `wide` (high holds the 64 bits that will be
+// kept) has its top bit set, or is zero.
+Extended Pack(bool negative, int exponent, UInt128 wide) {
     if (wide.high == 0 && wide.low == 0) return Extended::FromFields(negative, 0, 0);
     if (exponent < kMinExponent) {
         // Gradual underflow: onto the subnormals' grid first, then rounded.
-        wide = ShiftRightSticky(wide, kMinExponent - exponent);
+        wide = ShiftedRightSticky(wide, kMinExponent - exponent);
         exponent = kMinExponent;
     }
-    std::uint64_t significand = wide.high;
-    if (RoundsUpToEven(significand, wide.low) && ++significand == 0) {
-        significand = Extended::kIntegerBit;
-        ++exponent;
-    }
-    if (exponent > kMaxExponent) return Extended::Infinity(negative);
-    const bool normal = (significand & Extended::kIntegerBit) != 0;
-    const int biased = normal ? exponent + Extended::kExponentBias : 0;
-    return Extended::FromFields(negative, static_cast<std::uint16_t>(biased), significand);
+    const Significand64 rounded = RoundedToEven(wide, exponent);
+    if (rounded.exponent > kMaxExponent) return Extended::Infinity(negative);
+    const bool normal = (rounded.bits & Extended::kIntegerBit) != 0;
+    const int biased = normal ? rounded.exponent + Extended::kExponentBias : 0;
+    return Extended::FromFields(negative, static_cast<std::uint16_t>(biased), rounded.bits);
 }
 
 Extended Indefinite() { return Extended::FromFields(true, Extended::kSpecialExponent, kIndefiniteSignificand); }
@@ -124,14 +106,14 @@ bool MagnitudeBelow(const Unpacked& a, const Unpacked& b) {
 // The sum of two finite non-zero values, the smaller magnitude aligned
 // to the larger.
 Extended AlignedSum(const Unpacked& larger, const Unpacked& smaller) {
-    const Wide aligned = ShiftRightSticky({smaller.significand, 0}, larger.exponent - smaller.exponent);
+    const UInt128 aligned = ShiftedRightSticky({smaller.significand, 0}, larger.exponent - smaller.exponent);
     int exponent = larger.exponent;
-    Wide sum;
+    UInt128 sum;
     if (larger.negative == smaller.negative) {
         sum.low = aligned.low;
         sum.high = larger.significand + aligned.high;
         if (sum.high < larger.significand) {  // a carry out of the top
-            sum = ShiftRightSticky(sum, 1);
+            sum = ShiftedRightSticky(sum, 1);
             sum.high |= Extended::kIntegerBit;
             ++exponent;
         }
@@ -153,61 +135,58 @@ Extended FiniteSum(const Unpacked& x, const Unpacked& y) {
 }  // namespace
 
 Extended::Extended(double value) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    negative_ = (bits >> 63) != 0;
-    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-    const std::uint64_t fraction = bits & ((1ull << 52) - 1);
-    if (biased == 0x7FF) {
+    const DoubleFields fields = FieldsOf(value);
+    const int biased = fields.biasedExponent;
+    const std::uint64_t fraction = fields.fraction;
+    negative_ = fields.negative;
+    if (biased == kDoubleSpecialExponent) {
         biasedExponent_ = kSpecialExponent;
         significand_ = kIntegerBit | (fraction << 11);
         if (fraction != 0) significand_ |= kQuietBit;  // a signalling NaN is quieted
         return;
     }
     if (biased == 0 && fraction == 0) return;
-    // value = significand × 2^(biased − 1075), the integer bit implicit in a
+    // value = significand × 2^(biased − 1023 − 52), the integer bit implicit in a
     // normal double; a subnormal one is normalized here.
-    const std::uint64_t significand = biased == 0 ? fraction : fraction | (1ull << 52);
+    const std::uint64_t significand = biased == 0 ? fraction : fraction | kDoubleImplicitBit;
     const int shift = LeadingZeros(significand);
-    const int exponent = (biased == 0 ? 1 : biased) - 1075 + 63 - shift;
+    const int exponent = (biased == 0 ? 1 : biased) - kDoubleExponentBias - kDoubleFractionBits + 63 - shift;
     biasedExponent_ = static_cast<std::uint16_t>(exponent + kExponentBias);
     significand_ = significand << shift;
 }
 
 double Extended::ToDouble() const {
-    constexpr int kDoubleBias = 1023;
     constexpr double kDoubleInfinity = __builtin_huge_val();
     constexpr int kDroppedBits = 64 - 53;
     const std::uint64_t sign = static_cast<std::uint64_t>(negative_) << 63;
+    constexpr std::uint64_t kInfinityBits = std::uint64_t{kDoubleSpecialExponent} << kDoubleFractionBits;
     std::uint64_t bits;
     if (IsUnsupported(*this)) {
         bits = 0xFFF8000000000000u;  // the indefinite NaN
     } else if (biasedExponent_ == kSpecialExponent) {
         const bool nan = significand_ != kIntegerBit;
-        bits = sign | (0x7FFull << 52) | ((significand_ & ~kIntegerBit) >> kDroppedBits) |
+        bits = sign | kInfinityBits | ((significand_ & ~kIntegerBit) >> kDroppedBits) |
                (nan ? 1ull << 51 : 0);
     } else if (IsZero()) {
         bits = sign;
     } else {
         const Unpacked x = Unpack(*this);
-        const int biased = x.exponent + kDoubleBias;
-        if (biased >= 0x7FF) return negative_ ? -kDoubleInfinity : kDoubleInfinity;
+        const int biased = x.exponent + kDoubleExponentBias;
+        if (biased >= kDoubleSpecialExponent) return negative_ ? -kDoubleInfinity : kDoubleInfinity;
         // Normal doubles keep 53 bits, subnormals fewer: those above 2^-1074.
         const int dropped = biased >= 1 ? kDroppedBits : kDroppedBits + 1 - biased;
         if (dropped > 64) {
             bits = sign;  // below half the smallest subnormal
         } else {
-            const Wide split = ShiftRightSticky({x.significand, 0}, dropped);
+            const UInt128 split = ShiftedRightSticky({x.significand, 0}, dropped);
             const std::uint64_t units = split.high + RoundsUpToEven(split.high, split.low);
             // The implicit bit of a normal units carries into the exponent field.
-            bits = biased >= 1 ? (static_cast<std::uint64_t>(biased - 1) << 52) + units : units;
-            if ((bits >> 52) >= 0x7FF) bits = 0x7FFull << 52;  // rounded up to infinity
+            bits = biased >= 1 ? (static_cast<std::uint64_t>(biased - 1) << kDoubleFractionBits) + units : units;
+            if (bits >= kInfinityBits) bits = kInfinityBits;  // rounded up to infinity
             bits |= sign;
         }
     }
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
+    return DoubleOf(bits);
 }
 
 Extended Extended::RoundedToInteger() const {
@@ -218,7 +197,7 @@ Extended Extended::RoundedToInteger() const {
     if (x.exponent >= 63) return *this;
     if (x.exponent < -1) return FromFields(negative_, 0, 0);  // below one half
     const int fractionBits = 63 - x.exponent;  // 1 ... 64
-    const Wide split = ShiftRightSticky({x.significand, 0}, fractionBits);
+    const UInt128 split = ShiftedRightSticky({x.significand, 0}, fractionBits);
     const std::uint64_t integer = split.high + RoundsUpToEven(split.high, split.low);
     if (integer == 0) return FromFields(negative_, 0, 0);
     const Extended magnitude = FromUnsigned(integer);
@@ -259,10 +238,10 @@ namespace {
 
 // The significands' product, rounded: both operands finite and non-zero.
 Extended FiniteProduct(const Unpacked& x, const Unpacked& y) {
-    const WideProduct product = MultiplyWide(x.significand, y.significand);
+    const UInt128 product = MultiplyWide(x.significand, y.significand);
     // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128).
     const bool topBit = (product.high & Extended::kIntegerBit) != 0;
-    const Wide wide = topBit ? Wide{product.high, product.low}
+    const UInt128 wide = topBit ? UInt128{product.high, product.low}
                              : ShiftedLeft({product.high, product.low}, 1);
     return Pack(x.negative != y.negative, x.exponent + y.exponent + (topBit ? 1 : 0), wide);
 }
@@ -277,7 +256,7 @@ Extended FiniteQuotient(const Unpacked& x, const Unpacked& y) {
     const std::uint64_t low = scaledDown ? x.significand << 63 : 0;
     const WideDivision division = DivideWide(high, low, y.significand);
     const std::uint64_t remainder = division.remainder, rest = y.significand - remainder;
-    constexpr std::uint64_t kHalf = 0x8000000000000000u, kQuarter = kHalf >> 1;
+    constexpr std::uint64_t kHalf = kTopBit, kQuarter = kHalf >> 1;
     const std::uint64_t fraction = remainder == 0 ? 0
                                  : remainder == rest ? kHalf
                                  : remainder > rest ? kHalf | kQuarter

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/extended.h"
+#include "calc/number/extended.h"
 
 // e^t for a double t, with a 64-bit significand and not rounded to double.
 // Out of range, the math-error handler decides the result:

@@ -1,10 +1,11 @@
-#include "calc/correctly_rounded_exp.h"
+#include "calc/exponential/correctly_rounded_exp.h"
 
 #include <cstdint>
 
-#include "calc/exp_approximation.h"
-#include "calc/exp_argument.h"
-#include "calc/quick_exp.h"
+#include "calc/exponential/exp_approximation.h"
+#include "calc/exponential/exp_reduction.h"
+#include "calc/exponential/quick_exp.h"
+#include "calc/number/uint128.h"
 
 // Four ways, by |t| and by how near e^t lies to a halfway point:
 // - |t| < 2^-53: e^t = 1 + t + δ with 0 < δ < t², below t's last bit.
@@ -14,12 +15,11 @@
 //   the same side. So e^t rounds as 1 + t does, a tie going up (NearOne).
 // - Otherwise one word of series (QuickCorrectlyRoundedExp) decides the
 //   rounding for about 31 arguments in 32.
-// - Else two words of fixed point give e^t within 8 units of 2^-127
-//   (ApproximateExp<2>), which decides the rounding unless the 64 bits below
-//   the kept ones lie within 8 of the halfway point: about once in 2^60
-//   arguments.
-// - Then four words give it within 8 units of 2^-255. e^t is never a
-//   halfway point itself (it is transcendental for rational t != 0), and
+// - Else two words of fixed point (ApproximateExp<2>, within kExpErrorBound
+//   units of 2^-127) decide it unless the 64 bits below the kept ones lie
+//   that near the halfway point: about once in 2^60 arguments.
+// - Then four words give it within kExpErrorBound units of 2^-255. e^t is
+//   never a halfway point itself (it is transcendental for rational t != 0), and
 //   its place between two neighbours behaves like a uniform draw: over the
 //   2^59 doubles from 2^-53 up, the expected number within 2^-188 ulp of a
 //   halfway point is 2^-129. Near 1, where e^t is structured, 1 + t + t²/2
@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr std::uint64_t kTopBit = 0x8000000000000000u;
 constexpr Extended kOne = Extended::FromFields(false, Extended::kExponentBias, kTopBit);
 
 // e^t for |t| < 2^-53, from 1 + t held exactly in 128 bits.
@@ -48,21 +47,18 @@ Extended NearOne(const ExpArgument& t) {
     } else {
         high |= kTopBit;
     }
-    std::uint64_t significand = high + (low >= kTopBit);  // a tie goes up
-    if (significand == 0) {  // 1 − |t| rounded up to 1
-        significand = kTopBit;
-        ++exponent;
-    }
-    return Extended::FromFields(false, static_cast<std::uint16_t>(exponent), significand);
+    // A tie goes up; 1 − |t| may round up to 1.
+    const Significand64 rounded = WithCarry(high, low >= kTopBit, exponent);
+    return Extended::FromFields(false, static_cast<std::uint16_t>(rounded.exponent), rounded.bits);
 }
 
 }  // namespace
 
 Extended CorrectlyRoundedExp(double t) {
-    const ExpArgument argument = Decoded(t);
+    const ExpArgument argument = DecodedNormal(t);
     if (argument.exponent < -53) return NearOne(argument);
-    if (const Extended quick = QuickCorrectlyRoundedExp(t); !quick.IsZero()) return quick;
-    const ExpApproximation<2> approximation = ApproximateExp<2>(t);
+    if (const Extended quick = QuickCorrectlyRoundedExp(argument); !quick.IsZero()) return quick;
+    const ExpApproximation<2> approximation = ApproximateExp<2>(argument);
     if (IsRoundingDecided(approximation)) return Rounded(approximation);
-    return Rounded(ApproximateExp<4>(t));
+    return Rounded(ApproximateExp<4>(argument));
 }

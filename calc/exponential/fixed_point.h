@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "calc/wide_product.h"
+#include "calc/number/uint128.h"
 
 template <std::size_t Words>
 using Fixed = std::array<std::uint64_t, Words>;
@@ -25,7 +25,7 @@ constexpr Fixed<Words> LastWordUnits(std::uint64_t value) {
 template <std::size_t Words>
 constexpr Fixed<Words> Half() {
     Fixed<Words> result{};
-    result[0] = std::uint64_t{1} << 63;
+    result[0] = kTopBit;
     return result;
 }
 
@@ -78,7 +78,7 @@ Fixed<Words> MultiplyHigh(const Fixed<Words>& a, const Fixed<Words>& b) {
         std::uint64_t carry = 0;
         for (std::size_t j = Words; j-- > 0;) {
             // a[i] × b[j] + product + carry < 2^128: the high word cannot overflow.
-            const WideProduct term = MultiplyWide(a[i], b[j]);
+            const UInt128 term = MultiplyWide(a[i], b[j]);
             const std::uint64_t low = term.low + carry;
             const std::uint64_t sum = product[i + j + 1] + low;
             carry = term.high + (low < carry) + (sum < low);
@@ -93,9 +93,9 @@ Fixed<Words> MultiplyHigh(const Fixed<Words>& a, const Fixed<Words>& b) {
 // on it.
 template <>
 inline Fixed<2> MultiplyHigh(const Fixed<2>& a, const Fixed<2>& b) {
-    const WideProduct high = MultiplyWide(a[0], b[0]);
-    const WideProduct cross = MultiplyWide(a[0], b[1]);
-    const WideProduct otherCross = MultiplyWide(a[1], b[0]);
+    const UInt128 high = MultiplyWide(a[0], b[0]);
+    const UInt128 cross = MultiplyWide(a[0], b[1]);
+    const UInt128 otherCross = MultiplyWide(a[1], b[0]);
     const std::uint64_t lowHigh = MultiplyWide(a[1], b[1]).high;
     // The second word from the bottom: only its carries reach the result.
     const std::uint64_t partial = lowHigh + cross.low;

@@ -1,4 +1,4 @@
-#include "calc/number_text.h"
+#include "calc/text/six_decimal_text.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,9 @@
 #include <cstring>
 #include <iterator>
 
-#include "calc/power_of_ten.h"
-#include "calc/wide_product.h"
+#include "calc/number/double_bits.h"
+#include "calc/number/uint128.h"
+#include "calc/text/power_of_ten.h"
 
 namespace {
 
@@ -19,15 +20,9 @@ constexpr double kLargeMagnitude = 1e13;    // from here on digits run out
 constexpr int kMaxProducedDigits = 19;      // digits computed; the rest are zeros
 constexpr int kMaxWrittenDigits = 40;       // digits written, padding included
 
-// A non-negative integer of up to 128 bits: the formatter's N has up to 20
-// digits after a carry, more than 64 bits hold.
-struct Integer128 {
-    std::uint64_t high;
-    std::uint64_t low;
-};
-
-// The bits of an integer-valued, non-negative `value` below 2^128.
-Integer128 IntegerBits(Extended value) {
+// The bits of an integer-valued, non-negative `value` below 2^128: the
+// formatter's N has up to 20 digits after a carry, more than 64 bits hold.
+UInt128 IntegerBits(Extended value) {
     if (value.IsZero()) return {0, 0};
     const int exponent = value.BiasedExponent() - Extended::kExponentBias;
     const std::uint64_t significand = value.Significand();
@@ -39,15 +34,13 @@ Integer128 IntegerBits(Extended value) {
 // (high × 2^64 + low) / 2^count, rounded to nearest with ties to even,
 // for 1 <= count <= 64 and a quotient below 2^64; a quotient of 2^64 − 1
 // rounded up comes back as 0.
-std::uint64_t ShiftedRoundingToEven(WideProduct n, int count) {
-    const std::uint64_t quotient =
-        count == 64 ? n.high : (n.high << (64 - count)) | (n.low >> count);
-    const std::uint64_t rest = count == 64 ? n.low : n.low << (64 - count);  // as a fraction
-    return quotient + RoundsUpToEven(quotient, rest);
+std::uint64_t ShiftedRoundingToEven(UInt128 n, int count) {
+    const UInt128 split = ShiftedLeft(n, 64 - count);  // the quotient, then the rest as a fraction
+    return split.high + RoundsUpToEven(split.high, split.low);
 }
 
 // n / 10, leaving n % 10 in `remainder`, in 32-bit steps, so no 128-bit type is needed.
-Integer128 DividedByTen(Integer128 n, unsigned& remainder) {
+UInt128 DividedByTen(UInt128 n, unsigned& remainder) {
     constexpr std::uint64_t kLow32 = 0xFFFFFFFFu;
     std::uint64_t rest = n.high % 10;
     const std::uint64_t high = n.high / 10;
@@ -61,7 +54,7 @@ Integer128 DividedByTen(Integer128 n, unsigned& remainder) {
     return {high, low};
 }
 
-std::string DecimalDigits(Integer128 n, int width) {
+std::string DecimalDigits(UInt128 n, int width) {
     std::string digits(static_cast<std::size_t>(width), '0');
     for (auto it = digits.rbegin(); it != digits.rend() && (n.high | n.low) != 0; ++it) {
         unsigned digit;
@@ -76,23 +69,20 @@ std::string DecimalDigits(Integer128 n, int width) {
 // the result is below 2^64. m = M × 2^e exactly, so M × 10^6 (at most 73
 // bits) is held exactly and rounded twice as integers.
 std::uint64_t MillionthsOf(double magnitude) {
-    const std::uint64_t bits = __builtin_bit_cast(std::uint64_t, magnitude);
-    const int biasedExponent = static_cast<int>(bits >> 52);
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    const std::uint64_t significand = biasedExponent == 0 ? fraction : fraction | std::uint64_t{1} << 52;
-    int exponent = (biasedExponent == 0 ? 1 : biasedExponent) - 1075;
-    const WideProduct product = MultiplyWide(significand, kMillion);
+    const DoubleFields fields = FieldsOf(magnitude);
+    const bool subnormal = fields.biasedExponent == 0;
+    const std::uint64_t significand = subnormal ? fields.fraction : fields.fraction | kDoubleImplicitBit;
+    const int exponent =
+        (subnormal ? 1 : fields.biasedExponent) - kDoubleExponentBias - kDoubleFractionBits;
+    const UInt128 product = MultiplyWide(significand, kMillion);
     // To 64 significant bits: drop the bits above them from the low word.
     const int excess = product.high == 0 ? 0 : 64 - std::countl_zero(product.high);
-    std::uint64_t kept = excess == 0 ? product.low : ShiftedRoundingToEven(product, excess);
-    exponent += excess;
-    if (excess != 0 && kept == 0) {  // rounded up to 2^64
-        kept = std::uint64_t{1} << 63;
-        ++exponent;
-    }
-    if (exponent >= 0) return kept << exponent;
-    if (exponent < -64) return 0;  // below 1/2
-    return ShiftedRoundingToEven({0, kept}, -exponent);
+    const Significand64 kept = excess == 0
+                                   ? Significand64{product.low, exponent}
+                                   : RoundedToEven(ShiftedLeft(product, 64 - excess), exponent + excess);
+    if (kept.exponent >= 0) return kept.bits << kept.exponent;
+    if (kept.exponent < -64) return 0;  // below 1/2
+    return ShiftedRoundingToEven({0, kept.bits}, -kept.exponent);
 }
 
 // "00", "01", ... "99": two digits a step.
@@ -133,9 +123,7 @@ char* WriteWholeNumber(std::uint64_t n, char* end) {
 // one off either way; the caller corrects it.
 int EstimatedIntegerDigits(double magnitude) {
     const int b = std::ilogb(magnitude);
-    std::uint64_t bits;
-    std::memcpy(&bits, &magnitude, sizeof bits);
-    const int f = static_cast<int>((bits >> 45) & 0x7F);
+    const int f = static_cast<int>(FieldsOf(magnitude).fraction >> 45);
     const int numerator = 19728 * b + 154 * f;  // positive: b >= 43 here
     return (numerator + 65535) / 65536;
 }

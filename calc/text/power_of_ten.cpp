@@ -1,4 +1,4 @@
-#include "calc/power_of_ten.h"
+#include "calc/text/power_of_ten.h"
 
 #include <array>
 

@@ -1,12 +1,17 @@
+// ParseReal: an entry text to a double, read as the characters say
+// (calc/text/entry_scanner.h), then converted by the hardware's division
+// where that is shown to agree, else with a 64-bit significand.
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-#include "calc/decimal_text.h"
-#include "calc/exponential_distribution.h"
-#include "calc/power_of_ten.h"
-#include "calc/twice_rounded.h"
+#include "calc/calculation.h"
+#include "calc/number/double_bits.h"
+#include "calc/number/twice_rounded.h"
+#include "calc/text/entry_scanner.h"
+#include "calc/text/power_of_ten.h"
 #include "platform/fault_map.h"
 
 namespace {
@@ -27,20 +32,21 @@ constexpr std::array<std::uint64_t, kQuickDecimals + 1> kPowersOfFive = [] {
 
 // significand × 10^q for q from −22 to 0 by the hardware's division, where
 // that is shown to be what the twice-rounded way below gives (nearly
-// always); else kNotShown.
+// always); else kUndecided.
 std::uint64_t QuickQuotient(std::uint64_t significand, int q) {
-    if (q > 0 || q < -kQuickDecimals) return kNotShown;
+    if (q > 0 || q < -kQuickDecimals) return kUndecided;
     constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;  // each a double as it is
     if (q == 0 && significand <= kExactIntegers) {
-        return calculation_detail::BitsOf(static_cast<double>(significand));
+        return BitsOf(static_cast<double>(significand));
     }
     const double candidate = static_cast<double>(significand) / kExactPowersOfTen[-q];
     return TwiceRoundedQuotient(candidate, significand, q, kPowersOfFive[-q]);
 }
 
 // significand x 10^q with a 64-bit significand, rounded once. A value beyond
-// that range raises the overflow fault unless 10^|q| itself is already
-// infinite (q above 4932), which gives infinity without a fault.
+// that range raises the overflow fault. Kept: not where 10^|q| itself is
+// already infinite (q above 4932), which gives infinity without a fault
+// (tests/calc/parse_real_test.cpp: "10^q itself infinite: no fault").
 Extended ScaledSignificand(const DecimalText& number, int q) {
     const Extended power = PowerOfTen(static_cast<unsigned>(std::abs(q)));
     const Extended significand = Extended::FromUnsigned(number.significand);
@@ -49,9 +55,10 @@ Extended ScaledSignificand(const DecimalText& number, int q) {
     return value;
 }
 
-// The nearest double, except at both ends of the range: from 2^1023 up to
-// 2^1024 the value is cut toward zero, so it never becomes infinity, and
-// below 2^-1074 it is zero.
+// The nearest double, except at both ends of the range. Kept: from 2^1023
+// up to 2^1024 the value is cut toward zero, so it never becomes infinity,
+// and below 2^-1074 it is zero, not rounded up (tests/calc/parse_real_test.cpp:
+// "cut toward zero in the top binade", "below 2^-1074 is 0, not rounded up").
 double ToDouble(Extended magnitude) {
     if (magnitude.IsZero()) return 0.0;
     const int exponent = magnitude.BinaryExponent();
@@ -70,12 +77,13 @@ double MagnitudeOf(const DecimalText& number) {
     case Kind::kNaN: return std::numeric_limits<double>::quiet_NaN();
     case Kind::kDigits: break;
     }
-    // An explicit exponent beyond every range decides alone, whatever the digits.
+    // Kept: an explicit exponent beyond every range decides alone, whatever
+    // the digits (tests/calc/parse_real_test.cpp: "the exponent alone decides").
     if (number.exponent > static_cast<int>(kMaxDecimalExponent)) return kInfinity;
     if (number.exponent < -static_cast<int>(kMaxDecimalExponent)) return 0.0;
     const int q = number.exponent + number.pointPosition - number.significandDigits;
     const std::uint64_t quick = QuickQuotient(number.significand, q);
-    if (quick != kNotShown) return calculation_detail::DoubleOf(quick);
+    if (quick != kUndecided) return DoubleOf(quick);
     return ToDouble(ScaledSignificand(number, q));
 }
 
@@ -84,5 +92,5 @@ double MagnitudeOf(const DecimalText& number) {
 std::uint64_t ParseRealBits(std::string_view text) {
     const DecimalText number = ScanDecimalText(text);
     const double value = std::copysign(MagnitudeOf(number), number.negative ? -1.0 : 1.0);
-    return calculation_detail::BitsOf(value);
+    return BitsOf(value);
 }

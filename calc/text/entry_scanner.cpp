@@ -1,10 +1,14 @@
-#include "calc/decimal_text.h"
+// The first stage of reading an entry text: what its characters say.
+
+#include "calc/text/entry_scanner.h"
 
 namespace {
 
-// Only 32767 characters after the leading white space are looked at.
+// Kept: only 32767 characters after the leading white space are looked at
+// (tests/calc/parse_real_test.cpp: ParseReal.LooksAtNoMoreThan32767CharactersAfterWhiteSpace).
 constexpr std::size_t kScanLimit = 32767;
-// 10^19 - 1 still fits in 64 bits; later digits are dropped, not rounded.
+// 10^19 - 1 still fits in 64 bits. Kept: later digits are dropped, not
+// rounded (tests/calc/parse_real_test.cpp: "digits after the 19th dropped").
 constexpr int kSignificandDigitLimit = 19;
 
 // A cursor over the examined characters; past the end it reads '\0', which
@@ -29,7 +33,9 @@ private:
     std::size_t position_ = 0;
 };
 
-// Only TAB, LF, VT, FF, CR and the blank; a byte of 0x80 or more is not.
+// Only TAB, LF, VT, FF, CR and the blank. Kept: a byte of 0x80 or more is
+// not, nor the full-width blank (tests/calc/parse_real_test.cpp: "a
+// full-width blank is no white space").
 bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -47,6 +53,8 @@ bool ReadSign(Cursor& cursor, DecimalText& number) {
     return false;
 }
 
+// Kept: the words only after a sign and in upper case
+// (tests/calc/parse_real_test.cpp: "the words need a sign", "the words are upper case only").
 bool ReadSpecialWord(const Cursor& cursor, DecimalText& number) {
     if (cursor.StartsWith("INF")) number.kind = DecimalText::Kind::kInfinity;
     else if (cursor.StartsWith("NAN")) number.kind = DecimalText::Kind::kNaN;

@@ -2,8 +2,8 @@
 #include <iterator>
 #include <string_view>
 
-#include "calc/exponential_distribution.h"
-#include "calc/number_text.h"
+#include "calc/calculation.h"
+#include "calc/text/six_decimal_text.h"
 
 namespace {
 constexpr std::string_view kLead = "P(x<X)=";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/extended.h"
+#include "calc/number/extended.h"
 
 // 10^n with a 64-bit significand, built as the product of 10^(n mod 8) and
 // the powers 10^8, 10^16, ..., 10^4096 that the higher bits of n select,

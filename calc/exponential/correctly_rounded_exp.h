@@ -8,6 +8,6 @@
 //
 // Requires a normal t with -708.39599609375 < t < 709.7822265625.
 
-#include "calc/extended.h"
+#include "calc/number/extended.h"
 
 Extended CorrectlyRoundedExp(double t);

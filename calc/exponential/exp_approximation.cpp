@@ -1,20 +1,18 @@
-#include "calc/exp_approximation.h"
+#include "calc/exponential/exp_approximation.h"
 
 #include <cstdint>
 
-#include "calc/exp_argument.h"
-#include "calc/exp_table.h"
+#include "calc/exponential/exp_table.h"
+#include "calc/exponential/inverse_factorials.h"
 
 // e^t = 2^m × 2^(j/256) × e^r, with k = 256 m + j (0 <= j < 256) the
 // number of steps of ln2/256 in t, rounded down, and r = t − k ln2/256 in
-// [0, ln2/256), below 2^-8.5. Everything is unsigned fixed point with W
-// words; u = 2^(−64W) is the last bit of a fraction, 2u the last bit of
-// the significand (one integer bit).
+// [0, ln2/256) (calc/exponential/exp_reduction.h). Everything is unsigned
+// fixed point with W words; u = 2^(−64W) is the last bit of a fraction, 2u
+// the last bit of the significand (one integer bit).
 //
 // How close it gets:
-// - r: |t| is exact in W words (|t| >= 2^-53 has no bit below 2^-105);
-//   k ln2/256 uses ln2/256 to W + 1 words, |k| <= 2^18, floored to W words:
-//   r is within 1.01u of t − k ln2/256.
+// - r is within 1.01u of t − k ln2/256 (RemainderAfter).
 // - e^r − 1 = r + r² (A + r⁴ B), A = 1/2! + r/3! + r²/4! + r³/5!, B = 1/6! +
 //   ... + r^(D−6)/D!, with D = 11 for two words and 22 for four (the rest
 //   of the series is below 0.12u). Each Horner step adds a floored
@@ -33,35 +31,8 @@
 
 namespace {
 
-constexpr std::uint64_t kTopBit = 0x8000000000000000u;
-
-// 1/n! × 2^256, rounded down, for n = 0 ... 22: each ⌊x/n⌋ of the one
-// before is ⌊2^256/n!⌋ exactly. 1/0! and 1/1! do not fit and are not used.
-constexpr int kMostTerms = 22;
-using Fraction256 = Fixed<4>;
-
-constexpr Fraction256 DividedBySmall(const Fraction256& x, std::uint32_t divisor) {
-    Fraction256 quotient{};
-    std::uint64_t remainder = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        // Two 32-bit halves, so no 128-bit division is needed.
-        const std::uint64_t upper = remainder << 32 | x[i] >> 32;
-        const std::uint64_t lower = (upper % divisor) << 32 | (x[i] & 0xFFFFFFFFu);
-        quotient[i] = (upper / divisor) << 32 | lower / divisor;
-        remainder = lower % divisor;
-    }
-    return quotient;
-}
-
-constexpr std::array<Fraction256, kMostTerms + 1> kInverseFactorials = [] {
-    std::array<Fraction256, kMostTerms + 1> table{};
-    table[2] = {kTopBit, 0, 0, 0};
-    for (int n = 3; n <= kMostTerms; ++n) table[n] = DividedBySmall(table[n - 1], n);
-    return table;
-}();
-
 template <std::size_t Words>
-constexpr int kSeriesTerms = Words == 2 ? 11 : kMostTerms;
+constexpr int kSeriesTerms = Words == 2 ? 11 : kMostSeriesTerms;
 
 template <std::size_t Words>
 struct Reduction {
@@ -69,32 +40,15 @@ struct Reduction {
     Fixed<Words> remainder;  // r, a fraction
 };
 
-// count × ln2/256 modulo 1, rounded down to W words.
-template <std::size_t Words>
-Fixed<Words> StepsFraction(std::uint64_t count) {
-    Fixed<Words> fraction;
-    std::uint64_t carry = MultiplyWide(count, kStep[Words]).high;
-    for (std::size_t i = Words; i-- > 0;) {
-        const WideProduct term = MultiplyWide(count, kStep[i]);
-        fraction[i] = term.low + carry;
-        carry = term.high + (fraction[i] < carry);
-    }
-    return fraction;
-}
-
-// Step 2: r = t − k ln2/256, with k moved by one where the guess was off.
-// r may come out up to 4u above ln2/256; raising k for those would only
-// make r negative by the rounding.
+// Steps 1 and 2: k guessed, then moved by one where the guess was off. r
+// may come out up to 4u above ln2/256; raising k for those would only make
+// r negative by the rounding.
 template <std::size_t Words>
 Reduction<Words> Reduced(const ExpArgument& t) {
-    const Fixed<Words> magnitude = FractionOf<Words>(t);
     const Fixed<Words> limit = Sum(LeadingWords<Words>(kStep), LastWordUnits<Words>(4));
-    std::int32_t steps = StepsGuess(t);  // Step 1
+    std::int32_t steps = StepsGuess(t);
     for (;;) {
-        const Fixed<Words> multiple =
-            StepsFraction<Words>(static_cast<std::uint64_t>(steps < 0 ? -steps : steps));
-        const Fixed<Words> r = t.negative ? Difference(multiple, magnitude)
-                                          : Difference(magnitude, multiple);
+        const Fixed<Words> r = RemainderAfter<Words>(t, steps);
         if (r[0] & kTopBit) {
             --steps;  // r < 0
         } else if (limit < r) {
@@ -130,8 +84,8 @@ Fixed<Words> ExpMinusOne(const Fixed<Words>& r) {
 }  // namespace
 
 template <std::size_t Words>
-ExpApproximation<Words> ApproximateExp(double t) {
-    const Reduction<Words> reduction = Reduced<Words>(Decoded(t));   // Steps 1, 2
+ExpApproximation<Words> ApproximateExp(const ExpArgument& t) {
+    const Reduction<Words> reduction = Reduced<Words>(t);               // Steps 1, 2
     const Fixed<Words> expMinusOne = ExpMinusOne(reduction.remainder);  // Step 3
     // Step 4: 2^(j/256) e^r = T + T (e^r − 1), in [1, 2.01).
     Fixed<Words> value = LeadingWords<Words>(kPowersOfTwo[reduction.steps & (kTableSteps - 1)]);
@@ -156,17 +110,13 @@ Extended Rounded(const ExpApproximation<Words>& x) {
     constexpr Fixed<Words - 1> kHalfway = Half<Words - 1>();
     const std::uint64_t kept = x.significand[0];
     const bool up = kHalfway < below || (below == kHalfway && (kept & 1) != 0);
-    int exponent = Extended::kExponentBias + x.exponent;
-    std::uint64_t significand = kept + up;
-    if (significand == 0) {  // carried out of the top bit: 2^64
-        significand = kTopBit;
-        ++exponent;
-    }
-    return Extended::FromFields(false, static_cast<std::uint16_t>(exponent), significand);
+    const Significand64 rounded = WithCarry(kept, up, x.exponent);
+    return Extended::FromFields(false, static_cast<std::uint16_t>(Extended::kExponentBias + rounded.exponent),
+                                rounded.bits);
 }
 
-template ExpApproximation<2> ApproximateExp(double);
-template ExpApproximation<4> ApproximateExp(double);
+template ExpApproximation<2> ApproximateExp(const ExpArgument&);
+template ExpApproximation<4> ApproximateExp(const ExpArgument&);
 template bool IsRoundingDecided(const ExpApproximation<2>&);
 template bool IsRoundingDecided(const ExpApproximation<4>&);
 template Extended Rounded(const ExpApproximation<2>&);

@@ -22,7 +22,7 @@ struct ExpApproximation {
 };
 
 // The approximation's distance from e^t is below this many units of the
-// significand's last bit (the argument is in calc/exp_approximation.cpp).
+// significand's last bit (the argument is in calc/exponential/exp_approximation.cpp).
 inline constexpr std::uint64_t kExpErrorBound = 8;
 
 // Requires a normal t with 2^-53 <= |t| and -708.39599609375 < t < 709.7822265625.

@@ -1,7 +1,7 @@
 #pragma once
-// The constants of the fixed-point exponential (calc/correctly_rounded_exp.cpp),
+// The constants of the fixed-point exponential (calc/exponential/correctly_rounded_exp.cpp),
 // each the exact value rounded to nearest once, as 64-bit words, most
-// significant first. calc/exp_table.cpp is printed by
+// significant first. calc/exponential/exp_table.cpp is printed by
 // tools/exp_table/print_exp_table.cpp from MPFR; do not edit it by hand.
 
 #include <cstdint>

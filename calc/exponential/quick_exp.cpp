@@ -7,7 +7,7 @@
 #include "calc/number/uint128.h"
 #include "calc/number/undecided.h"
 
-// e^t = 2^m × T × e^r as in the two-word way (calc/exp_approximation.cpp):
+// e^t = 2^m × T × e^r as in the two-word way (calc/exponential/exp_approximation.cpp):
 // T = 2^(j/256) from the table, k = 256 m + j, r = t − k ln2/256 in
 // [0, ln2/256), below 2^-8.5 (calc/exponential/exp_reduction.h). Then,
 // with units named by their size:

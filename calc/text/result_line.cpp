@@ -1,3 +1,5 @@
+// FormatResultLine: "P(x<X)=", the probability with six decimals, a line feed.
+
 #include <cstring>
 #include <iterator>
 #include <string_view>

@@ -2,9 +2,10 @@
 // 64-bit significand and rounded to a double where the calculation always
 // rounded it.
 
+#include "calc/exponential_cdf.h"
+
 #include <cmath>
 
-#include "calc/calculation.h"
 #include "calc/exponential/range_checked_exp.h"
 #include "calc/number/double_bits.h"
 #include "calc/number/extended.h"

@@ -2,12 +2,13 @@
 // (calc/text/entry_scanner.h), then converted by the hardware's division
 // where that is shown to agree, else with a 64-bit significand.
 
+#include "calc/text/parse_real.h"
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-#include "calc/calculation.h"
 #include "calc/number/double_bits.h"
 #include "calc/number/twice_rounded.h"
 #include "calc/text/entry_scanner.h"

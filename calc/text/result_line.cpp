@@ -1,10 +1,11 @@
 // FormatResultLine: "P(x<X)=", the probability with six decimals, a line feed.
 
+#include "calc/text/result_line.h"
+
 #include <cstring>
 #include <iterator>
 #include <string_view>
 
-#include "calc/calculation.h"
 #include "calc/text/six_decimal_text.h"
 
 namespace {

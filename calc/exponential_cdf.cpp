@@ -25,7 +25,10 @@ Extended ExponentArgument(double lambda, double x) {
     return (Extended(0.0) - Extended(x)) / Extended(lambda);
 }
 
-// Rounds t to a double; a finite t beyond the double range is the overflow fault.
+// Rounds t to a double. Kept: a finite t beyond the double range is the
+// overflow fault, one below it becomes ±0 without one
+// (tests/calc/exponential_cdf_test.cpp: Cdf.RaisesTheDivisionFaults,
+// "t too small for a double becomes -0 without a fault").
 double RoundedToDouble(Extended t) {
     const double rounded = t.ToDouble();
     if (std::isinf(rounded) && !t.IsInfinite()) RaiseFault(kFaultFloatOverflow);
@@ -58,7 +61,8 @@ double Complement(Extended e) {
 
 // P with a 64-bit significand, rounded to a double.
 double Probability(double lambda, double x) {
-    // The ordered comparison with 0 is the invalid-operation fault for a NaN.
+    // Kept: the ordered comparison with 0 is the invalid-operation fault for
+    // a NaN (tests/calc/exponential_cdf_test.cpp: Cdf.RaisesTheDivisionFaults).
     if (std::isnan(x)) RaiseFault(kFaultInvalidOperation);
     if (!(x > 0.0)) return 0.0;
     const double t = ExponentArgumentAsDouble(lambda, x);

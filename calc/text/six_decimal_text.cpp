@@ -17,6 +17,9 @@ namespace {
 constexpr int kDecimals = 6;
 constexpr std::uint64_t kMillion = 1000000;  // 10^kDecimals
 constexpr double kLargeMagnitude = 1e13;    // from here on digits run out
+// Kept: from 10^13 only 19 digits are computed and the rest written as
+// zeros, and beyond 40 digits the text turns to exponent notation
+// (tests/calc/six_decimal_text_test.cpp: "19 digits, then zeros", "41 digits: exponent notation").
 constexpr int kMaxProducedDigits = 19;      // digits computed; the rest are zeros
 constexpr int kMaxWrittenDigits = 40;       // digits written, padding included
 
@@ -180,6 +183,8 @@ char* WriteShortNumberText(double value, char* end) {
     char* start = WriteSixDecimals(units % kMillion, end);
     *--start = '.';
     start = WriteWholeNumber(units / kMillion, start);
+    // Kept: a set sign bit is written even where the digits are all zeros
+    // (tests/calc/six_decimal_text_test.cpp: "a negative value that rounds to zero").
     if (std::signbit(value)) *--start = '-';
     return start;
 }

@@ -41,12 +41,15 @@ Fixed<Words> FractionOf(const ExpArgument& t) {
     return fraction;
 }
 
-// count × ln2/256 modulo 1 from W + 1 words of ln2/256, rounded down to W
-// words: for count <= 2^18, within 1.01 units of the last word.
-template <std::size_t Words>
+// count × ln2/256 modulo 1 from StepWords words of ln2/256, rounded down
+// to W words: for count <= 2^18, within 1.01 units of the last word from
+// W + 1 words, within count + 1 units from W words.
+template <std::size_t Words, std::size_t StepWords>
 Fixed<Words> StepsFraction(std::uint64_t count) {
+    static_assert(StepWords == Words || StepWords == Words + 1);
     Fixed<Words> fraction;
-    std::uint64_t carry = MultiplyWide(count, kStep[Words]).high;
+    std::uint64_t carry = 0;
+    if constexpr (StepWords > Words) carry = MultiplyWide(count, kStep[Words]).high;
     for (std::size_t i = Words; i-- > 0;) {
         const UInt128 term = MultiplyWide(count, kStep[i]);
         fraction[i] = term.low + carry;
@@ -55,13 +58,15 @@ Fixed<Words> StepsFraction(std::uint64_t count) {
     return fraction;
 }
 
-// Step 2: r = t − steps × ln2/256 modulo 1, within 1.01 units of the last
-// word. Where `steps` is one too high, r is below 0 and reads as a fraction
-// near 1 (its top bit set); one too low, r is ln2/256 or more.
-template <std::size_t Words>
-Fixed<Words> RemainderAfter(const ExpArgument& t, std::int32_t steps) {
+// Step 2: r = t − steps × ln2/256 modulo 1, in W words, as close as
+// StepsFraction makes it. Where `steps` is one too high, r is below 0 and
+// reads as a fraction near 1 (its top bit set); one too low, r is ln2/256
+// or more.
+// Inlined: the quick way runs it on nearly every press.
+template <std::size_t Words, std::size_t StepWords = Words + 1>
+[[gnu::always_inline]] inline Fixed<Words> RemainderAfter(const ExpArgument& t, std::int32_t steps) {
     const Fixed<Words> magnitude = FractionOf<Words>(t);
-    const Fixed<Words> multiple =
-        StepsFraction<Words>(static_cast<std::uint64_t>(steps < 0 ? -steps : steps));
+    const Fixed<Words> multiple = StepsFraction<Words, StepWords>(
+        static_cast<std::uint64_t>(steps < 0 ? -steps : steps));
     return t.negative ? Difference(multiple, magnitude) : Difference(magnitude, multiple);
 }

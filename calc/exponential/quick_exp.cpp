@@ -11,9 +11,11 @@
 // T = 2^(j/256) from the table, k = 256 m + j, r = t − k ln2/256 in
 // [0, ln2/256), below 2^-8.5 (calc/exponential/exp_reduction.h). Then,
 // with units named by their size:
-// - r modulo 1 in two words (RemainderAfter<2>: within 1.01 units of
-//   2^-128); where k's guess was one off, r falls outside [0, ln2/256) and
-//   the two-word way takes over. Then r to units of 2^-72 (r × 2^72 <
+// - r modulo 1 in two words, from two words of ln2/256 (RemainderAfter<2,
+//   2>: |k| < 2^18, so within 2^-109; the third word would cost a product
+//   on every press and buy nothing the bounds below need); where k's guess
+//   was one off, r falls outside [0, ln2/256) and the two-word way takes
+//   over. Then r to units of 2^-72 (r × 2^72 <
 //   2^63.5 fits a word), floored: within 1.01 units.
 // - h = 1/2! + r/3! + r²/4! + r³/5! + r⁴/6! + r⁵/7! in units of 2^-64 by
 //   Horner, coefficients and products floored: within 3 units; the series
@@ -64,7 +66,7 @@ Fixed<2> TableTimes(const std::uint64_t* table, std::uint64_t s) {
 
 Extended QuickCorrectlyRoundedExp(const ExpArgument& t) {
     const std::int32_t steps = StepsGuess(t);
-    const Fixed<2> r = RemainderAfter<2>(t, steps);
+    const Fixed<2> r = RemainderAfter<2, 2>(t, steps);
     // Also r < 0, read modulo 1.
     if (!(r < LeadingWords<2>(kStep))) return kUndecidedExp;
     const std::uint64_t* table = kPowersOfTwo[steps & (kTableSteps - 1)];

@@ -61,8 +61,7 @@ Fixed<Words> StepsFraction(std::uint64_t count) {
 // Step 2: r = t − steps × ln2/256 modulo 1, in W words, as close as
 // StepsFraction makes it. Where `steps` is one too high, r is below 0 and
 // reads as a fraction near 1 (its top bit set); one too low, r is ln2/256
-// or more.
-// Inlined: the quick way runs it on nearly every press.
+// or more. Inlined: the quick way runs it on nearly every press.
 template <std::size_t Words, std::size_t StepWords = Words + 1>
 [[gnu::always_inline]] inline Fixed<Words> RemainderAfter(const ExpArgument& t, std::int32_t steps) {
     const Fixed<Words> magnitude = FractionOf<Words>(t);

@@ -15,8 +15,8 @@
 //   2>: |k| < 2^18, so within 2^-109; the third word would cost a product
 //   on every press and buy nothing the bounds below need); where k's guess
 //   was one off, r falls outside [0, ln2/256) and the two-word way takes
-//   over. Then r to units of 2^-72 (r × 2^72 <
-//   2^63.5 fits a word), floored: within 1.01 units.
+//   over. Then r to units of 2^-72 (r × 2^72 < 2^63.5 fits a word),
+//   floored: within 1.01 units.
 // - h = 1/2! + r/3! + r²/4! + r³/5! + r⁴/6! + r⁵/7! in units of 2^-64 by
 //   Horner, coefficients and products floored: within 3 units; the series
 //   left out, r⁶/8! and on, is below 2^-66. This is the two-word way's

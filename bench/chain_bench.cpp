@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/exponential_distribution.h"
+#include "calc/calculation.h"
 #include "platform/message_box.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/correctly_rounded_exp.h"
+#include "calc/exponential/correctly_rounded_exp.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/exponential_distribution.h"
+#include "calc/calculation.h"
 #include "platform/exceptions.h"
 #include "platform/message_box.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "calc/exponential_distribution.h"
+#include "calc/calculation.h"
 #include "platform/widgets/window_long.h"
 
 TForm1* Form1 = nullptr;

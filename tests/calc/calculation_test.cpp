@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "calc/exponential_distribution.h"
+#include "calc/calculation.h"
 #include "platform/exceptions.h"
 #include "support/recording_presenter.h"
 

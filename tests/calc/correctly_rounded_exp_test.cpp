@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/correctly_rounded_exp.h"
-#include "calc/exp_approximation.h"
+#include "calc/exponential/correctly_rounded_exp.h"
+#include "calc/exponential/exp_approximation.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include <random>
 #include <vector>
 
-#include "calc/correctly_rounded_exp.h"
-#include "calc/exp_approximation.h"
-#include "calc/exp_table.h"
-#include "calc/quick_exp.h"
+#include "calc/exponential/correctly_rounded_exp.h"
+#include "calc/exponential/exp_approximation.h"
+#include "calc/exponential/exp_table.h"
+#include "calc/exponential/quick_exp.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ TEST(ExpReference, AgreesNearestToATie) {
 // |approximation − e^t| in units of the approximation's last bit.
 template <std::size_t Words>
 double ApproximationError(double t) {
-    const ExpApproximation<Words> approximation = ApproximateExp<Words>(t);
+    const ExpApproximation<Words> approximation = ApproximateExp<Words>(DecodedNormal(t));
     Real x(53), exact(400), value(400);
     mpfr_set_d(*x, t, MPFR_RNDN);
     mpfr_exp(*exact, *x, MPFR_RNDN);
@@ -263,7 +263,7 @@ TEST(ExpReference, FourWordsRoundAlikeAndDecide) {
     int disagreements = 0;
     for (double t : arguments) {
         if (!InRange(t) || std::fabs(t) < 0x1p-53) continue;
-        const ExpApproximation<4> approximation = ApproximateExp<4>(t);
+        const ExpApproximation<4> approximation = ApproximateExp<4>(DecodedNormal(t));
         EXPECT_TRUE(IsRoundingDecided(approximation)) << std::hexfloat << t;
         if (!Rounded(approximation).SameBits(ReferenceExp(t)) && ++disagreements <= 5) {
             ADD_FAILURE() << "t = " << std::hexfloat << t;
@@ -278,7 +278,7 @@ TEST(ExpReference, OneWordDecidesMostArgumentsAndOnlyRightly) {
     for (double t : arguments) {
         if (!InRange(t) || std::fabs(t) < 0x1p-53) continue;
         ++considered;
-        const Extended quick = QuickCorrectlyRoundedExp(t);
+        const Extended quick = QuickCorrectlyRoundedExp(DecodedNormal(t));
         if (quick.IsZero()) continue;
         ++answered;
         if (!quick.SameBits(ReferenceExp(t)) && ++disagreements <= 5) {

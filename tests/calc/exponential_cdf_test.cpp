@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/exponential.h"
-#include "calc/exponential_distribution.h"
+#include "calc/exponential/range_checked_exp.h"
+#include "calc/calculation.h"
 #include "platform/exceptions.h"
 #include "support/recording_presenter.h"
 

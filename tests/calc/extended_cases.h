@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "calc/extended.h"
+#include "calc/number/extended.h"
 #include "calc/extended_operands.h"
 
 // The count in the environment variable `variable`, else `otherwise`.

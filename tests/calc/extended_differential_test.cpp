@@ -16,7 +16,7 @@
 #include <cstring>
 #include <string>
 
-#include "calc/extended.h"
+#include "calc/number/extended.h"
 #include "calc/extended_cases.h"
 #include "calc/extended_operands.h"
 #include "calc/x87_fields.h"

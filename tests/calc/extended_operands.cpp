@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdio>
 
-#include "calc/wide_product.h"
+#include "calc/number/uint128.h"
 
 namespace {
 
@@ -349,7 +349,7 @@ OperandPair ExtendedOperands::QuotientNearTie() {
         const std::uint64_t b =
             zeros == 0 ? solved : solved | (Bits() & ~LowBits(64 - zeros)) | Extended::kIntegerBit;
         if (b < Extended::kIntegerBit) continue;
-        const WideProduct bt = MultiplyWide(b, t);
+        const UInt128 bt = MultiplyWide(b, t);
         const std::uint64_t carry = d > 0 ? 1 : 0;     // from bt.low + d × 2^zeros
         if (bt.high + carry > kAllOnes - b) continue;  // a would not fit
         const std::uint64_t a = b + bt.high + carry;

@@ -16,7 +16,7 @@
 #include <random>
 #include <string>
 
-#include "calc/extended.h"
+#include "calc/number/extended.h"
 
 struct OperandPair {
     Extended a;

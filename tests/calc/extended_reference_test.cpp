@@ -16,7 +16,7 @@
 // The uintmax_t functions of MPFR need <cstdint> first.
 #include <mpfr.h>
 
-#include "calc/extended.h"
+#include "calc/number/extended.h"
 #include "calc/extended_cases.h"
 #include "calc/extended_operands.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "calc/math_error.h"
+#include "calc/exponential/math_error.h"
 #include "platform/message_box.h"
 #include "support/program_file.h"
 #include "support/recording_presenter.h"

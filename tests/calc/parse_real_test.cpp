@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "calc/exponential_distribution.h"
+#include "calc/calculation.h"
 #include "platform/exceptions.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <random>
 
-#include "calc/extended.h"
-#include "calc/twice_rounded.h"
-#include "calc/wide_product.h"
+#include "calc/number/extended.h"
+#include "calc/number/twice_rounded.h"
+#include "calc/number/uint128.h"
 
 namespace {
 
@@ -59,16 +59,16 @@ TEST(TwiceRoundedQuotient, AcceptsOnlyTheTwiceRoundedValue) {
         const double right = __builtin_bit_cast(double, expected);
         for (double candidate : {hardware, std::nextafter(right, 0.0), std::nextafter(right, 1e300)}) {
             const std::uint64_t bits = TwiceRoundedQuotient(candidate, q.numerator, q.scale, q.denominator);
-            if (bits != kNotShown) {
+            if (bits != kUndecided) {
                 ASSERT_EQ(bits, expected) << q.numerator << " 2^" << q.scale << " / " << q.denominator;
             }
         }
-        accepted += TwiceRoundedQuotient(right, q.numerator, q.scale, q.denominator) != kNotShown;
+        accepted += TwiceRoundedQuotient(right, q.numerator, q.scale, q.denominator) != kUndecided;
         // Far from the quotient by a power of two: the terms compared are
         // shifted to and beyond the ends of 128 bits, and never match.
         const int offset = std::uniform_int_distribution<int>(1, 70)(random);
         for (double far : {std::ldexp(right, offset), std::ldexp(right, -offset)}) {
-            ASSERT_EQ(TwiceRoundedQuotient(far, q.numerator, q.scale, q.denominator), kNotShown)
+            ASSERT_EQ(TwiceRoundedQuotient(far, q.numerator, q.scale, q.denominator), kUndecided)
                 << q.numerator << " 2^" << q.scale << " / " << q.denominator << " offset " << offset;
         }
     }
@@ -91,18 +91,18 @@ TEST(TwiceRoundedQuotient, DeclinesNearHalfwayPoints) {
         const std::uint64_t m = (random() >> 11) | std::uint64_t{1} << 52;
         const std::uint64_t d = (random() >> 10) | std::uint64_t{1} << 53;
         // (2m + 1) d / 2^44, rounded: N/D × 2^43 is then m + 1/2 give or take 2^-11.
-        const WideProduct twice = MultiplyWide(2 * m + 1, d);
+        const UInt128 twice = MultiplyWide(2 * m + 1, d);
         const std::uint64_t n = ((twice.high << 20) | (twice.low >> 44)) + ((twice.low >> 43) & 1);
         const Quotient q{n, 43, d};
         const std::uint64_t expected = TwiceRoundedBits(q);
         const double below = static_cast<double>(m), above = static_cast<double>(m + 1);
         // Rounded once, it goes up when 2N > (2m + 1) D.
-        const WideProduct doubled{n >> 63, n << 1};
+        const UInt128 doubled{n >> 63, n << 1};
         const bool up = doubled.high != twice.high ? doubled.high > twice.high : doubled.low > twice.low;
         singleRoundingWrong += __builtin_bit_cast(std::uint64_t, up ? above : below) != expected;
         for (double candidate : {below, above}) {
             const std::uint64_t bits = TwiceRoundedQuotient(candidate, q.numerator, q.scale, q.denominator);
-            if (bits != kNotShown) {
+            if (bits != kUndecided) {
                 ASSERT_EQ(bits, expected) << n << " 2^43 / " << d;
             }
         }
@@ -132,7 +132,7 @@ TEST(TwiceRoundedComplement, LeavesEveryOtherValueToTheNumberType) {
     const Extended others[] = {Extended(1.0), Extended(1.5), Extended(0.0), Extended(-0.25),
                                Extended::Infinity(), Extended::FromFields(false, 0, 1),
                                Extended::FromFields(false, 0x3FFE, 0x4000000000000000)};  // unnormal
-    for (const Extended& e : others) EXPECT_EQ(TwiceRoundedComplement(e), kNotShown);
+    for (const Extended& e : others) EXPECT_EQ(TwiceRoundedComplement(e), kUndecided);
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // The 128-bit product and quotient written out of 32-bit pieces, for the
 // processors without a 128-bit integer type, against that type where it
-// exists: every bit of both halves, over edge and random operands.
+// exists: every bit of both halves, over edge and random operands. Then the
+// rounding of the upper half by the lower and the sticky shift, on every
+// processor.
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
-#include "calc/wide_division.h"
-#include "calc/wide_product.h"
+#include "calc/number/wide_division.h"
+#include "calc/number/uint128.h"
 
 #if defined(__SIZEOF_INT128__)
 
@@ -31,7 +33,7 @@ std::vector<std::uint64_t> EdgeOperands() {
 
 void ExpectSameProduct(std::uint64_t a, std::uint64_t b) {
     const Unsigned128 expected = static_cast<Unsigned128>(a) * b;
-    const WideProduct product = MultiplyWideInHalves(a, b);
+    const UInt128 product = MultiplyWideInHalves(a, b);
     ASSERT_EQ(product.high, static_cast<std::uint64_t>(expected >> 64)) << a << " × " << b;
     ASSERT_EQ(product.low, static_cast<std::uint64_t>(expected)) << a << " × " << b;
 }
@@ -77,3 +79,48 @@ TEST(WideArithmetic, LongDivisionMatchesTheWideType) {
 }  // namespace
 
 #endif
+
+namespace {
+
+struct RoundingCase {
+    UInt128 value;
+    std::uint64_t bits;  // the rounded upper half
+    int exponent;        // 0, or 1 where it carried into the next binade
+    const char* why;
+};
+
+constexpr std::uint64_t kAllOnesWord = ~std::uint64_t{0};
+
+const RoundingCase kRoundingCases[] = {
+    {{kTopBit, kTopBit - 1}, kTopBit, 0, "just below the tie: down"},
+    {{kTopBit, kTopBit}, kTopBit, 0, "on the tie, even: stays"},
+    {{kTopBit + 1, kTopBit}, kTopBit + 2, 0, "on the tie, odd: up to even"},
+    {{kTopBit, kTopBit + 1}, kTopBit + 1, 0, "just above the tie: up"},
+    {{kAllOnesWord, kTopBit}, kTopBit, 1, "up from all ones: 2^63 of the next binade"},
+    {{kAllOnesWord, kTopBit - 1}, kAllOnesWord, 0, "all ones, down: no carry"},
+    {{0, kTopBit - 1}, 0, 0, "a subnormal's zero upper half rounding down is no carry"},
+    {{0, kTopBit + 1}, 1, 0, "a subnormal's zero upper half rounding up"},
+};
+
+TEST(WideArithmetic, RoundsTheUpperHalfToEvenWithTheCarry) {
+    for (const RoundingCase& c : kRoundingCases) {
+        SCOPED_TRACE(c.why);
+        const Significand64 rounded = RoundedToEven(c.value, 0);
+        EXPECT_EQ(rounded.bits, c.bits);
+        EXPECT_EQ(rounded.exponent, c.exponent);
+    }
+}
+
+TEST(WideArithmetic, ShiftKeepsWhatFallsOutAsTheStickyBit) {
+    const UInt128 x{0x8000000000000001u, 1};
+    EXPECT_EQ(ShiftedRightSticky(x, 0).low, 1u);
+    EXPECT_EQ(ShiftedRightSticky(x, 1).low, kTopBit | 1u);     // the high's 1 comes down, low's 1 sticks
+    EXPECT_EQ(ShiftedRightSticky(x, 64).low, x.high | 1u);     // the whole low word sticks
+    EXPECT_EQ(ShiftedRightSticky(x, 126).low, 2u | 1u);        // the top bit, and the rest sticks
+    EXPECT_EQ(ShiftedRightSticky({kTopBit, 0}, 126).low, 2u);  // nothing else to stick
+    EXPECT_EQ(ShiftedRightSticky(x, 200).low, 1u);             // only the sticky bit is left
+    EXPECT_EQ(ShiftedRightSticky({0, 0}, 200).low, 0u);        // nothing to stick
+    EXPECT_EQ(ShiftedRightSticky(x, 1).high, x.high >> 1);
+}
+
+}  // namespace

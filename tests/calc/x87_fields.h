@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "calc/extended.h"
+#include "calc/number/extended.h"
 
 inline Extended X87Fields(long double x) {
     unsigned char bytes[sizeof x] = {};

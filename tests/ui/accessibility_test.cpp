@@ -5,7 +5,7 @@
 #include <QAccessible>
 #include <QInputMethodEvent>
 
-#include "calc/exponential_distribution.h"
+#include "calc/calculation.h"
 #include "support/main_window.h"
 #include "support/qt/widgets.h"
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/exponential_distribution.h"
+#include "calc/calculation.h"
 #include "platform/exceptions.h"
 #include "platform/message_box.h"
 

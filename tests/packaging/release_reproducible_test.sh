@@ -23,10 +23,11 @@ echo "made in $((SECONDS - started)) s"
 clone=$out/another/folder/kalmur
 step "second release, in $clone"
 rm -rf "$out"
-git clone --quiet --shared --no-checkout "$top" "$clone"
-git -C "$clone" checkout --quiet --detach "$commit"
 second_started=$SECONDS
-(umask 002; TZ=Asia/Tokyo LC_ALL=C make -C "$clone" release DIST_DIR="$clone/dist")
+(umask 002
+ git clone --quiet --shared --no-checkout "$top" "$clone"
+ git -C "$clone" checkout --quiet --detach "$commit"
+ TZ=Asia/Tokyo LC_ALL=C make -C "$clone" release DIST_DIR="$clone/dist")
 echo "made in $((SECONDS - second_started)) s"
 
 step "comparison"

@@ -206,3 +206,34 @@ fuzz:
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(WINDOWS_DIR) $(PACKAGE_DIR) \
 	  $(ARM64_DIR) $(WEB_DIR) $(CROSS_DIR) $(WASM_DIR)
+
+# Releasing: what a user downloads for the version at the top of
+# debian/changelog, in $(DIST_DIR) with its SHA256SUMS, built from the
+# commit; two builds give the same bytes (README, Releasing). The arm64
+# package, the Windows program and the site that make test built are
+# taken as they are.
+DIST_DIR    ?= dist
+RELEASE_DIR ?= build-release
+.PHONY: release check-release clean-release
+
+release:
+	scripts/install-deps package arm64 windows web
+	packaging/release/debian-packages $(RELEASE_DIR)/debian $(ARM64_DIR)
+	$(CONFIGURE_WINDOWS) -S . -B $(WINDOWS_DIR)
+	cmake --build $(WINDOWS_DIR) --target kalmur_installer
+	$(MAKE) web
+	packaging/release/gather-dist $(DIST_DIR) $(RELEASE_DIR)/debian $(ARM64_DIR) $(WINDOWS_DIR) $(WEB_DIR)
+
+# The release made twice, here and in a clone in another folder, later,
+# under another time zone, locale and umask, and compared file by file
+# (with diffoscope, installed then, where they differ); then what each file
+# says its version is, and the package's autopkgtest.
+check-release:
+	scripts/install-deps build run test package
+	tests/packaging/release_reproducible_test.sh . $(DIST_DIR) $(RELEASE_DIR)/check
+	tests/packaging/release_version_test.sh $(DIST_DIR)
+	tests/packaging/autopkgtest_test.sh $(RELEASE_DIR)/debian
+
+clean: clean-release
+clean-release:
+	rm -rf $(RELEASE_DIR) $(DIST_DIR)

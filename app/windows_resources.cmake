@@ -1,6 +1,7 @@
 # The resources of kalmur.exe: MAINICON drawn from mainicon.svg at build
 # time at 16, 24, 32, 48 and 256 pixels (the largest kept as PNG inside the
-# .ico), TFORM1 from ui/main_window.form, the version and the manifest.
+# .ico), TFORM1 from ui/main_window.form, the version and the manifest (both
+# naming the project's version, debian/changelog's).
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(ICOTOOL icotool REQUIRED)
 
@@ -21,7 +22,8 @@ add_custom_command(OUTPUT ${KALMUR_ICON_FILE}
   DEPENDS ${icon_pngs} ${large_png} VERBATIM)
 
 set(KALMUR_FORM_FILE ${PROJECT_SOURCE_DIR}/ui/main_window.form)
-set(KALMUR_MANIFEST_FILE ${CMAKE_CURRENT_SOURCE_DIR}/kalmur.manifest)
+set(KALMUR_MANIFEST_FILE ${CMAKE_CURRENT_BINARY_DIR}/kalmur.manifest)
+configure_file(kalmur.manifest.in ${KALMUR_MANIFEST_FILE} @ONLY)
 set(KALMUR_RESOURCE_FILE ${CMAKE_CURRENT_BINARY_DIR}/kalmur.rc)
 configure_file(kalmur.rc.in ${KALMUR_RESOURCE_FILE} @ONLY)
 set_source_files_properties(${KALMUR_RESOURCE_FILE} PROPERTIES

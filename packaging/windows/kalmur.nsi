@@ -15,6 +15,9 @@ Unicode true
 SetCompressor /SOLID lzma
 ManifestDPIAware true
 RequestExecutionLevel user
+; The installed file gets the time it is installed at, not the build's:
+; the installer holds no file time, and two builds give the same bytes.
+SetDateSave off
 
 !define PRODUCT "Kalmur"
 !define PUBLISHER "The kalmur developers"

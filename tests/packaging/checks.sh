@@ -6,13 +6,12 @@ pass() { echo "PASS"; }
 
 expect_file() { [[ -f $1 ]] || fail "missing $1"; }
 
-# Errors and warnings fail; hints are shown and allowed (the entry's four
-# categories name two main ones on purpose).
+# Errors, warnings and hints fail alike: a hint, such as two main
+# categories, is a menu showing the entry twice.
 validate_desktop_entry() {
   local report
-  report=$(desktop-file-validate "$1") || { echo "$report"; fail "desktop-file-validate rejects $1"; }
-  [[ -n $report ]] && echo "$report"
-  ! grep -qE ': (error|warning):' <<<"$report" || fail "desktop-file-validate warns about $1"
+  report=$(desktop-file-validate "$1" 2>&1) || { echo "$report"; fail "desktop-file-validate rejects $1"; }
+  [[ -z $report ]] || { echo "$report"; fail "desktop-file-validate has something to say about $1"; }
 }
 
 # The value of KEY in the [Desktop Entry] group, untranslated.

@@ -5,7 +5,9 @@
 # packages (installing it would replace this architecture's kalmur) and runs
 # its program under qemu-user on a desktop of its own: a result, the error
 # box, EXIT with status 0 (tests/e2e/smoke.py). The program's libraries
-# are the architecture's own, installed through multiarch.
+# are the architecture's own, installed through multiarch. The package
+# stays in OUT_DIR, where make release takes it; unchanged sources are not
+# built again (packaging/build-package).
 # Usage: cross_package_test.sh SOURCE_DIR OUT_DIR ARCH   (e.g. arm64)
 set -euo pipefail
 top=$(realpath "$1") out=$(realpath -m "$2") arch=$3
@@ -18,7 +20,7 @@ cpu=$(dpkg-architecture -a "$arch" -q DEB_HOST_GNU_CPU 2>/dev/null)
 declare -A elf_machine=([aarch64]=AArch64 [arm]=ARM [i686]="Intel 80386"
   [powerpc64le]=PowerPC64 [riscv64]=RISC-V [s390x]="IBM S/390" [x86_64]="Advanced Micro Devices X86-64")
 
-rm -rf "$out"
+rm -rf "$out/root"
 step "dpkg-buildpackage -a $arch"
 DEB_BUILD_OPTIONS="nocheck noddebs parallel=2" build_package "$top" "$out" -B -a "$arch" --build-profiles=nocheck
 debs=("$out"/kalmur_*_"$arch".deb)

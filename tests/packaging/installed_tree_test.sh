@@ -33,9 +33,18 @@ done
 
 step "software-centre metadata"
 expect_file "$metainfo"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
-# The tree check also finds the desktop entry that the metadata launches.
-appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
+# Pedantic: any remark at all fails, down to hints. The tree check also
+# finds the desktop entry that the metadata launches.
+# appstream_cleanly validate|validate-tree PATH
+appstream_cleanly() {
+  local report
+  report=$(appstreamcli "$1" --pedantic --no-net "$2" 2>&1) ||
+    { echo "$report"; fail "appstreamcli $1 rejects $2"; }
+  echo "$report"
+  ! grep -qE '^[IWEP]: ' <<<"$report" || fail "appstreamcli $1 has something to say about $2"
+}
+appstream_cleanly validate "$metainfo"
+appstream_cleanly validate-tree "$root"
 newest=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
 [[ $newest == "$version" ]] || fail "newest release in the metadata is $newest, the build is $version"
 

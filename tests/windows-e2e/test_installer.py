@@ -2,6 +2,7 @@
 
 import os
 import pwd
+import re
 import subprocess
 import unittest
 
@@ -33,7 +34,11 @@ class Installer(WindowsTest):
         self.assertEqual(self._wine(installer, "/S").returncode, 0)
         for path in (PROGRAM, INSTALL_DIRECTORY + r"\uninstall.exe", SHORTCUT):
             self.assertTrue(os.path.isfile(self._unix(path)), f"not installed: {path}")
-        self.assertIn("UninstallString", self._registry(UNINSTALL_KEY))
+        entry = self._registry(UNINSTALL_KEY)
+        self.assertIn("UninstallString", entry)
+        # Installed apps list the version the installer is named for.
+        version = re.fullmatch(r"kalmur-(.+)-setup\.exe", os.path.basename(installer)).group(1)
+        self.assertRegex(entry, rf"DisplayVersion\s+REG_SZ\s+{re.escape(version)}\r?\n")
 
         link = self.driver.shortcut(SHORTCUT)
         self.assertEqual((link["target"], link["icon"], link["icon_index"]), (PROGRAM, PROGRAM, 0))

@@ -1,16 +1,22 @@
-# Wraps CMake, CTest and the helper scripts; all build logic lives in CMake.
+# Wraps the CMake presets (CMakePresets.json), CTest and the helper scripts;
+# all build logic lives in CMake. Each build is one preset, which a developer
+# with only CMake runs as `cmake --workflow --preset NAME` (configure, build,
+# and where it has suites, test); the targets here first install what the
+# build needs, then run the same presets.
 
-BUILD_DIR    ?= build
-SANITIZE_DIR ?= build-sanitize
-FUZZ_DIR     ?= build-fuzz
-BENCH_DIR    ?= build-bench
+# The presets' binary folders.
+BUILD_DIR    := build
+SANITIZE_DIR := build-sanitize
+FUZZ_DIR     := build-fuzz
+BENCH_DIR    := build-bench
+WINDOWS_DIR  := build-windows
+WEB_DIR      := build-web
+CROSS_DIR    := build-cross
+WASM_DIR     := build-wasm
+# The Debian packages' folders (dpkg-buildpackage, not CMake presets).
 PACKAGE_DIR  ?= build-package
-WINDOWS_DIR  ?= build-windows
-WEB_DIR      ?= build-web
-WEB_PORT     ?= 8000
 ARM64_DIR    ?= build-arm64
-CROSS_DIR    ?= build-cross
-WASM_DIR     ?= build-wasm
+WEB_PORT     ?= 8000
 FUZZ_SECONDS ?= 60
 # Entry pairs through both builds: in make test, and in make differential.
 TEST_PAIRS         ?= 1000000
@@ -18,33 +24,20 @@ DIFFERENTIAL_PAIRS ?= 10000000
 # Cases per operation of the 64-bit-significand type against the x87 unit
 # in make differential-extended (make test runs 10^6).
 EXTENDED_CASES     ?= 100000000
-CONFIGURE    := cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMUR_BUILD_GUI=ON
-CTEST        := ctest --output-on-failure --no-tests=error -j2
-# The Windows program, cross-built with MinGW-w64; its tests run under Wine.
-CONFIGURE_WINDOWS := cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake
-# The calculation and the layer's core without the window, for other
-# processors and for WebAssembly: only their suites and result_lines.
-CONFIGURE_GUILESS := cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALMUR_BUILD_GUI=OFF
-# Debian's other processors, by toolchain file (cmake/toolchains/), and the
-# qemu-user program that runs each one's programs.
+# Configure, build and test (where the preset has suites) one preset; or
+# configure and build it only.
+WORKFLOW     := cmake --workflow --preset
+configure-and-build = cmake --preset $(1) && cmake --build --preset $(1) $(2)
+# Debian's other processors, one preset each (cmake/toolchains/ names the
+# compiler and the qemu-user program that runs its programs).
 CROSS_ARCHITECTURES := aarch64 armhf i686 ppc64el s390x riscv64
-QEMU_aarch64 := qemu-aarch64
-QEMU_armhf   := qemu-arm
-QEMU_i686    := qemu-i386
-QEMU_ppc64el := qemu-ppc64le
-QEMU_s390x   := qemu-s390x
-QEMU_riscv64 := qemu-riscv64
-# The browser build with Debian's emscripten, whose JavaScript steps need
-# Debian's acorn when the node on PATH is not Debian's. Its site is
-# $(WEB_DIR)/site; the browser tests and benchmark drive it with the npm
-# packages pinned in tests/web/package-lock.json. Release, not MinSizeRel:
-# with Asyncify's instrumentation the module comes out smaller at -O3.
-WITH_EMSCRIPTEN := NODE_PATH=/usr/share/nodejs
-CONFIGURE_WEB := $(WITH_EMSCRIPTEN) emcmake cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DKALMUR_BUILD_GUI=ON -DKALMUR_BUILD_TESTS=OFF
+# The browser build's site is $(WEB_DIR)/site; the browser tests and
+# benchmark drive it with the npm packages pinned in
+# tests/web/package-lock.json.
 WEB_TESTS := tests/web
 WEB_TEST_PACKAGES := $(WEB_TESTS)/node_modules/.package-lock.json
+# A cross build's result_lines run through that build's emulator.
+emulated-result-lines = $(1)/tools/result_lines/result_lines-emulated
 
 .PHONY: all build run test test-plain test-sanitize test-windows test-web test-differential test-arm64 test-cross test-wasm windows web serve-web differential differential-tools differential-extended result-lines package check-package bench bench-web fuzz clean
 
@@ -52,8 +45,7 @@ all: build
 
 build:
 	scripts/install-deps build run
-	$(CONFIGURE) -S . -B $(BUILD_DIR)
-	cmake --build $(BUILD_DIR)
+	$(call configure-and-build,linux)
 
 run: build
 	$(BUILD_DIR)/app/kalmur
@@ -62,28 +54,26 @@ test: test-plain test-sanitize test-windows test-differential test-arm64 test-we
 
 test-plain:
 	scripts/install-deps build run test package
-	$(CONFIGURE) -S . -B $(BUILD_DIR)
-	cmake --build $(BUILD_DIR)
-	$(CTEST) --test-dir $(BUILD_DIR)
+	$(WORKFLOW) linux
 
 test-sanitize:
 	scripts/install-deps build run test
-	$(CONFIGURE) -S . -B $(SANITIZE_DIR) -DKALMUR_SANITIZE=address,undefined
-	cmake --build $(SANITIZE_DIR)
-	$(CTEST) --test-dir $(SANITIZE_DIR)
+	$(WORKFLOW) sanitize
 
+# The Windows program and its installer, cross-built with MinGW-w64; its
+# suites run under Wine.
 windows:
 	scripts/install-deps windows
-	$(CONFIGURE_WINDOWS) -S . -B $(WINDOWS_DIR)
-	cmake --build $(WINDOWS_DIR)
+	$(call configure-and-build,windows)
 
-test-windows: windows
-	$(CTEST) --test-dir $(WINDOWS_DIR)
+test-windows:
+	scripts/install-deps windows
+	$(WORKFLOW) windows
 
+# The site, built with Debian's emscripten into $(WEB_DIR)/site.
 web:
 	scripts/install-deps web
-	$(CONFIGURE_WEB) -S . -B $(WEB_DIR)
-	$(WITH_EMSCRIPTEN) cmake --build $(WEB_DIR)
+	$(WORKFLOW) web
 
 # The site on this machine only, for trying it out.
 serve-web: web
@@ -113,44 +103,33 @@ differential: differential-tools
 
 differential-tools: result-lines
 	scripts/install-deps windows
-	$(CONFIGURE_WINDOWS) -S . -B $(WINDOWS_DIR)
-	cmake --build $(WINDOWS_DIR) --target result_lines
+	$(call configure-and-build,windows,--target result_lines)
 
 # The calculation's own 64-bit-significand arithmetic against the x87 unit,
 # bit for bit, over $(EXTENDED_CASES) random and edge cases per operation.
 differential-extended:
 	scripts/install-deps build test
-	$(CONFIGURE) -S . -B $(BUILD_DIR)
-	cmake --build $(BUILD_DIR) --target extended_differential_tests
+	$(call configure-and-build,linux,--target extended_differential_tests)
 	KALMUR_EXTENDED_CASES=$(EXTENDED_CASES) $(BUILD_DIR)/tests/calc/extended_differential_tests
 
 result-lines:
 	scripts/install-deps build
-	$(CONFIGURE) -S . -B $(BUILD_DIR)
-	cmake --build $(BUILD_DIR) --target result_lines
+	$(call configure-and-build,linux,--target result_lines)
 
 # Each processor's suites under qemu-user, then the result lines of all six
 # against this machine's, over the same entry pairs.
 test-cross: result-lines
 	scripts/install-deps cross
-	for arch in $(CROSS_ARCHITECTURES); do \
-	  $(CONFIGURE_GUILESS) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/$$arch.cmake \
-	    -S . -B $(CROSS_DIR)/$$arch && \
-	  cmake --build $(CROSS_DIR)/$$arch --parallel 2 && \
-	  $(CTEST) --test-dir $(CROSS_DIR)/$$arch || exit 1; \
-	done
+	for arch in $(CROSS_ARCHITECTURES); do $(WORKFLOW) $$arch || exit 1; done
 	tools/differential/run-differential $(REFERENCE_RESULT_LINES) $(TEST_PAIRS) 7 \
-	  $(foreach arch,$(CROSS_ARCHITECTURES),\
-	    -- $(QEMU_$(arch)) $(CROSS_DIR)/$(arch)/tools/result_lines/result_lines)
+	  $(foreach arch,$(CROSS_ARCHITECTURES),-- $(call emulated-result-lines,$(CROSS_DIR)/$(arch)))
 
 # The same for WebAssembly, built with Debian's emscripten and run by node.
 test-wasm: result-lines
 	scripts/install-deps wasm
-	$(WITH_EMSCRIPTEN) emcmake $(CONFIGURE_GUILESS) -S . -B $(WASM_DIR)
-	$(WITH_EMSCRIPTEN) cmake --build $(WASM_DIR) --parallel 2
-	$(CTEST) --test-dir $(WASM_DIR)
+	$(WORKFLOW) wasm
 	tools/differential/run-differential $(REFERENCE_RESULT_LINES) $(TEST_PAIRS) 7 \
-	  -- node $(WASM_DIR)/tools/result_lines/result_lines.js
+	  -- $(call emulated-result-lines,$(WASM_DIR))
 
 # The Debian package, built from debian/ by dpkg-buildpackage in a copy of
 # the checkout under $(PACKAGE_DIR) (its tests run unless
@@ -183,9 +162,7 @@ check-package:
 # Win32 window; and the site (bench-web).
 bench: windows bench-web
 	scripts/install-deps build run bench
-	cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALMUR_BUILD_BENCH=ON -DKALMUR_BUILD_TESTS=OFF \
-	  -S . -B $(BENCH_DIR)
-	cmake --build $(BENCH_DIR)
+	$(WORKFLOW) bench
 	$(BENCH_DIR)/bench/chain_bench
 	$(BENCH_DIR)/bench/exponential_bench
 	/usr/bin/python3 bench/startup_bench.py $(BENCH_DIR)
@@ -198,9 +175,7 @@ bench-web: web $(WEB_TEST_PACKAGES)
 
 fuzz:
 	scripts/install-deps build fuzz
-	CXX=clang++ cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMUR_BUILD_FUZZ=ON \
-	  -DKALMUR_BUILD_GUI=OFF -DKALMUR_BUILD_TESTS=OFF -S . -B $(FUZZ_DIR)
-	cmake --build $(FUZZ_DIR) --target calculation_fuzz
+	$(WORKFLOW) fuzz
 	scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
@@ -219,8 +194,7 @@ RELEASE_DIR ?= build-release
 release:
 	scripts/install-deps package arm64 windows web
 	packaging/release/debian-packages $(RELEASE_DIR)/debian $(ARM64_DIR)
-	$(CONFIGURE_WINDOWS) -S . -B $(WINDOWS_DIR)
-	cmake --build $(WINDOWS_DIR) --target kalmur_installer
+	$(call configure-and-build,windows,--target kalmur_installer)
 	$(MAKE) web
 	packaging/release/gather-dist $(DIST_DIR) $(RELEASE_DIR)/debian $(ARM64_DIR) $(WINDOWS_DIR) $(WEB_DIR)
 

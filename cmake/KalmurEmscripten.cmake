@@ -1,4 +1,5 @@
-# WebAssembly with Debian's emscripten (emcmake cmake ...).
+# WebAssembly with Debian's emscripten (its toolchain file: the presets wasm and
+# web, or emcmake cmake ...).
 
 # emcmake names node with a flag for threads that node 20 refuses; nothing
 # here uses threads.

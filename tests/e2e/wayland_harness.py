@@ -34,13 +34,26 @@ def platform_plugins(pid):
         return {line.split()[-1] for line in maps if "/platforms/" in line}
 
 
+def leak_check_preload():
+    """In the sanitized build, the library that keeps Mesa's driver mapped to the
+    end (tests/e2e/keep_libraries_loaded.c), preloaded ahead of the sanitizer's
+    runtime, which is told to allow that."""
+    preload = os.environ.get("KALMUR_LEAK_CHECK_PRELOAD")
+    if not preload:
+        return {}
+    sanitizer_options = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
+                                               "verify_asan_link_order=0"]))
+    return {"LD_PRELOAD": preload, "ASAN_OPTIONS": sanitizer_options}
+
+
 class WaylandCalculator:
     def __init__(self):
         leak_options = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"),
                                               "suppressions=" + LEAK_SUPPRESSIONS,
                                               "print_suppressions=0"]))
         self.program = Program(environment_changes={**PROGRAM_ENVIRONMENT,
-                                                    "LSAN_OPTIONS": leak_options})
+                                                    "LSAN_OPTIONS": leak_options,
+                                                    **leak_check_preload()})
         with self.program.stopped_on_failure():
             self.reader = ScreenReader(self.program.pid)
             self.window = self.reader.main_window()

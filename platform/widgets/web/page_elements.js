@@ -96,20 +96,26 @@ mergeInto(LibraryManager.library, {
     // where that rounding is lost in the scaling (and which no browser
     // caps), and scaled down.
     lineHeight: function (face, pixels, bold, italic) {
-      var font = KalmurPage.cssFont(face, pixels, bold, italic);
-      var known = KalmurPage.lineHeights[font];
+      var line = KalmurPage.line(KalmurPage.cssFont(face, KalmurPage.measuredPixels, bold, italic));
+      var whole = function (extent) {
+        return Math.ceil(extent * pixels / KalmurPage.measuredPixels - 0.01);
+      };
+      return whole(line.ascent) + whole(line.descent);
+    },
+    measuredPixels: 1024,
+    // A face's line in each style, measured once: every size of it is
+    // scaled from the one measured (the window's fonts are also set many
+    // times over while its definition is read).
+    line: function (font) {
+      var known = KalmurPage.lines[font];
       if (known) return known;
       var context = KalmurPage.measuring();
-      var measured = 1024;
-      context.font = KalmurPage.cssFont(face, measured, bold, italic);
+      context.font = font;
       var metrics = context.measureText('0');
-      var whole = function (extent) { return Math.ceil(extent * pixels / measured - 0.01); };
-      return KalmurPage.lineHeights[font] =
-          whole(metrics.fontBoundingBoxAscent) + whole(metrics.fontBoundingBoxDescent);
+      return KalmurPage.lines[font] = { ascent: metrics.fontBoundingBoxAscent,
+                                        descent: metrics.fontBoundingBoxDescent };
     },
-    // By the font's CSS: the window's fonts are set many times over while
-    // its definition is read.
-    lineHeights: {},
+    lines: {},
 
     // Measured as a label draws it: one line, tabs expanded to every
     // eighth blank's width, nothing wrapped. Measured on a canvas, so that

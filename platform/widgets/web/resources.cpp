@@ -3,6 +3,7 @@
 #include "platform/exceptions.h"
 #include "platform/widgets/published.h"
 #include "platform/widgets/web/embedded_resource.h"
+#include "platform/widgets/web/page.h"
 
 namespace {
 
@@ -20,7 +21,10 @@ EmbeddedResource::EmbeddedResource(std::string_view resourceName, std::string_vi
     FirstResource() = this;
 }
 
+// A form's definition is read next, a step of the window's start of its
+// own: the page may answer first.
 std::string ResourceText(std::string_view name) {
+    kalmur_page_take_turn();
     for (const EmbeddedResource* resource = FirstResource(); resource; resource = resource->next) {
         if (resource->name == name) return std::string(resource->text);
     }

@@ -7,10 +7,10 @@
 
 mergeInto(LibraryManager.library, {
   $KalmurStart: {
-    // Milliseconds of work in one turn: a phone's profile in Lighthouse
-    // takes a task four times as long as here, and a task over 50 ms
-    // blocks.
-    slice: 8,
+    // Milliseconds of work in one turn, steps that run over it included:
+    // a phone's profile in Lighthouse takes a task four times as long as
+    // here, and a task over 50 ms blocks.
+    slice: 4,
     // When the program's present turn began; none yet: the first step
     // waits for a turn of its own.
     began: -Infinity,

@@ -4,6 +4,9 @@
 // keeps a person waiting; a phone's slower processor makes more turns, not
 // longer ones. When the loop first waits for a click, the start is over
 // and the page is told so (Module.onRunning, once).
+// Kept: what is typed or clicked during a turn stays in the page's elements
+// and click queue (start.mjs, "keeps every key typed while the program
+// takes the window over").
 
 mergeInto(LibraryManager.library, {
   $KalmurStart: {

@@ -21,9 +21,14 @@ mergeInto(LibraryManager.library, {
     channel: null,
     then: null,
 
-    // The page's next task, before any timer's (a timer set within timers
-    // waits at least 4 ms).
+    // The page's next task: where the browser can be told so, before the
+    // tasks that are not waiting on a person (scheduler.yield); else
+    // before any timer's (a timer set within timers waits at least 4 ms).
     nextTask: function (then) {
+      if (typeof scheduler != 'undefined' && scheduler.yield) {
+        scheduler.yield().then(then);
+        return;
+      }
       if (!KalmurStart.channel) {
         KalmurStart.channel = new MessageChannel();
         KalmurStart.channel.port1.onmessage = function () { KalmurStart.then(); };

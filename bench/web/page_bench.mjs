@@ -3,8 +3,11 @@
 // navigation starts, against a bare page with the same ten controls and no
 // program, in one headless Chromium run (medians, runs interleaved); and
 // how soon the calculator's program has taken its window over (the page
-// arrives with the window, busy until then).
+// arrives with the window, busy until then); then Lighthouse's figures for
+// both pages on a phone's profile and the desktop's (runs interleaved,
+// medians): how long the main thread keeps a person waiting.
 //   node bench/web/page_bench.mjs SITE_DIR
+// LIGHTHOUSE_RUNS=N sets how many runs of each page and profile (5).
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { cp, mkdtemp, readFile, rm } from 'node:fs/promises';
@@ -14,10 +17,12 @@ import { gzipSync } from 'node:zlib';
 
 import { BROWSERS, launch } from '../../tests/web/harness/browsers.mjs';
 import { startSiteServer } from '../../tests/web/harness/site_server.mjs';
+import { FIGURES, PROFILES, lighthouse } from './lighthouse_runs.mjs';
 
 const RUNS = 21;
 const TRANSFER_LIMIT = 250 * 1024;
 const START_LIMIT = 1.5;
+const LIGHTHOUSE_RUNS = Number(process.env.LIGHTHOUSE_RUNS ?? 5);
 // Sent as they are: already compressed.
 const STORED = new Set(['.woff2', '.png']);
 // A common static host's setting.
@@ -105,6 +110,27 @@ async function startTimes(browser, url, keptOffline) {
   }
 }
 
+// Each page on each profile, LIGHTHOUSE_RUNS times, interleaved so that
+// both pages meet the same load; each figure's median, as Lighthouse
+// simulates the profile's processor and network.
+async function lighthouseFigures(calculatorUrl, bareUrl) {
+  const pages = [['calculator', calculatorUrl], ['bare page', bareUrl]];
+  const runs = {};
+  for (let run = 0; run < LIGHTHOUSE_RUNS; ++run) {
+    for (const profile of Object.keys(PROFILES)) {
+      for (const [name, url] of pages) {
+        (runs[`${profile} ${name}`] ??= []).push(await lighthouse(url, profile));
+      }
+    }
+  }
+  console.log(`Lighthouse, its simulated phone and desktop, median of ${LIGHTHOUSE_RUNS}:`);
+  for (const [key, figures] of Object.entries(runs)) {
+    const medians = Object.entries(FIGURES).map(([name, [shown]]) =>
+      `${name} ${shown(median(figures.map((figure) => figure[name])))}`);
+    console.log(`  ${key.padEnd(20)} ${medians.join(', ')}`);
+  }
+}
+
 async function main(site) {
   const bareSite = await mkdtemp(path.join(tmpdir(), 'kalmur-bare-'));
   await cp(new URL('bare.html', import.meta.url), path.join(bareSite, 'index.html'));
@@ -139,8 +165,10 @@ async function main(site) {
                   `(goal at most ${START_LIMIT}x); its program running at ` +
                   `${median(takenOver[visit]).toFixed(1)} ms`);
     }
-  } finally {
     await browser.close();
+    await lighthouseFigures(calculator.url, bare.url);
+  } finally {
+    if (browser.connected) await browser.close();
     await calculator.stop();
     await bare.stop();
     await rm(bareSite, { recursive: true });

@@ -1,8 +1,8 @@
 // Starts the calculator in the page, which arrives with the window's
 // controls in it: the program (kalmur.js, kalmur.wasm) runs once the
 // window's face is loaded, since the layout is fitted to what that face
-// measures, and takes the controls over; the service worker keeps the site
-// for offline use.
+// measures, and takes the controls over; then the service worker keeps the
+// site for offline use.
 'use strict';
 
 // When the program cannot start (its files cannot be loaded, or the
@@ -29,13 +29,17 @@ function kalmurCannotStart() {
   document.body.append(failed);
 }
 
+// The program's start is a task of its own, after the module's
+// instantiation (its own steps then take turns with the page:
+// page_start.js).
 var Module = {
   preRun: [function () {
     Module.addRunDependency('window face');
     document.fonts.load('bold 12px "ＭＳ Ｐゴシック"').finally(function () {
-      Module.removeRunDependency('window face');
+      setTimeout(function () { Module.removeRunDependency('window face'); });
     });
   }],
+  onRunning: kalmurKeepOffline,
   onAbort: kalmurCannotStart,
 };
 
@@ -63,10 +67,12 @@ if (document.visibilityState == 'hidden') {
   requestAnimationFrame(function () { setTimeout(kalmurRunProgram); });
 }
 
-if ('serviceWorker' in navigator) {
-  addEventListener('load', function () {
-    navigator.serviceWorker.register('sw.js').catch(function (failure) {
-      console.info('The calculator will not work offline: ' + failure.message);
-    });
+// The service worker is registered once the program runs: its start and
+// its fetching the site to keep would otherwise share the processor and
+// the network with the program's.
+function kalmurKeepOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js').catch(function (failure) {
+    console.info('The calculator will not work offline: ' + failure.message);
   });
 }

@@ -17,12 +17,18 @@
 
 namespace {
 
-void WriteWindow(const std::string& path) {
+void WriteWindow(const std::string& path, const FaceMetrics& face) {
     TForm1 window(nullptr);
     window.Show();
     PageDocument& page = Page();
+    PageElement& form = *page.body.children.front();
     // Busy until its program has taken the window over.
-    page.body.children.front()->SetAttribute("aria-busy", "true");
+    form.SetAttribute("aria-busy", "true");
+    // The line it was laid out with, by which the program knows the site's
+    // face when it measures it (page_elements.js).
+    form.SetAttribute("data-face-line", std::to_string(face.ascent) + " " +
+                                            std::to_string(face.descent) + " " +
+                                            std::to_string(face.unitsPerEm));
     // The focus that showing the window gives, the page's own as it opens.
     if (page.focused) page.elements[page.focused]->SetAttribute("autofocus", "");
     std::ofstream output(path, std::ios::binary);
@@ -38,8 +44,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        UseFace(ReadFaceMetrics(argv[1]));
-        WriteWindow(argv[2]);
+        const FaceMetrics face = ReadFaceMetrics(argv[1]);
+        UseFace(face);
+        WriteWindow(argv[2], face);
         return EXIT_SUCCESS;
     } catch (const Exception& failure) {
         std::fprintf(stderr, "page_form: %s\n", failure.Message().c_str());

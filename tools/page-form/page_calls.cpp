@@ -182,8 +182,10 @@ void kalmur_page_copy_on_right_click(int number) { Element(number)->SetAttribute
 // Nothing is news before the program runs.
 void kalmur_page_announce(const char*) {}
 
-// The loop never runs here.
+// The loop never runs here, and nothing waits its turn.
 int kalmur_page_next_click() { return 0; }
+
+void kalmur_page_take_turn() {}
 
 // A box while the window is made means it could not be made: said on
 // stderr, as a program without a display says it.

@@ -14,7 +14,9 @@ int Pixels(const TFont& font) {
 
 }  // namespace
 
+// A font measured anew is a step of its own: the page may answer first.
 void ApplyFont(int element, const TFont& font) {
+    kalmur_page_take_turn();
     kalmur_page_set_font(element, font.Name.c_str(), Pixels(font), font.Style.bold,
                          font.Style.italic, static_cast<int>(font.Color));
 }
@@ -24,7 +26,9 @@ int LineHeight(const TFont& font) {
                                    font.Style.italic);
 }
 
+// So is a text measured (labels size themselves to their captions).
 int TextWidth(const TFont& font, std::string_view text) {
+    kalmur_page_take_turn();
     return kalmur_page_text_width(font.Name.c_str(), Pixels(font), font.Style.bold,
                                   font.Style.italic, std::string(text).c_str());
 }

@@ -12,9 +12,15 @@ std::vector<NativeWindow*>& LiveWindows() {
     return windows;
 }
 
+// Each element made is a step of the window's start: the page may answer first.
+int MadeInTurn(PageElementKind kind) {
+    kalmur_page_take_turn();
+    return kalmur_page_create(kind);
+}
+
 }  // namespace
 
-NativeWindow::NativeWindow(PageElementKind kind) : element(kalmur_page_create(kind)) {
+NativeWindow::NativeWindow(PageElementKind kind) : element(MadeInTurn(kind)) {
     LiveWindows().push_back(this);
 }
 

@@ -74,6 +74,11 @@ int kalmur_page_next_click();
 // Shows a modal dialog and waits until it is dismissed; returns IDOK.
 // Asynchronous, like kalmur_page_next_click.
 int kalmur_page_message_box(const char* caption, const char* text, unsigned flags);
+// Called before each step of making the window: once the program has held
+// the page for a slice of time, waits for the page's next task, so that
+// the page answers what a person does in between. Asynchronous, like
+// kalmur_page_next_click.
+void kalmur_page_take_turn();
 
 // The application has ended: an installed app window closes; a tab, which
 // a page may not close, says so in one line with a link that starts the

@@ -96,20 +96,44 @@ mergeInto(LibraryManager.library, {
     // where that rounding is lost in the scaling (and which no browser
     // caps), and scaled down.
     lineHeight: function (face, pixels, bold, italic) {
-      var font = KalmurPage.cssFont(face, pixels, bold, italic);
-      var known = KalmurPage.lineHeights[font];
+      var line = KalmurPage.line(face, bold, italic);
+      var whole = function (extent) {
+        return Math.ceil(extent * pixels / KalmurPage.measuredPixels - 0.01);
+      };
+      return whole(line.ascent) + whole(line.descent);
+    },
+    measuredPixels: 1024,
+    // A face's line in each style, measured once: every size of it is
+    // scaled from the one measured (the window's fonts are also set many
+    // times over while its definition is read). The site's face has one
+    // style, which the browser draws bold or italic on the same line: a
+    // face measured as the site's is not measured again in another style.
+    line: function (face, bold, italic) {
+      var family = UTF8ToString(face);
+      var font = KalmurPage.cssFont(face, KalmurPage.measuredPixels, bold, italic);
+      var known = KalmurPage.lines[font] || KalmurPage.sitesFaces[family];
       if (known) return known;
       var context = KalmurPage.measuring();
-      var measured = 1024;
-      context.font = KalmurPage.cssFont(face, measured, bold, italic);
+      context.font = font;
       var metrics = context.measureText('0');
-      var whole = function (extent) { return Math.ceil(extent * pixels / measured - 0.01); };
-      return KalmurPage.lineHeights[font] =
-          whole(metrics.fontBoundingBoxAscent) + whole(metrics.fontBoundingBoxDescent);
+      var line = { ascent: metrics.fontBoundingBoxAscent, descent: metrics.fontBoundingBoxDescent };
+      if (KalmurPage.isSitesFace(line)) KalmurPage.sitesFaces[family] = line;
+      return KalmurPage.lines[font] = line;
     },
-    // By the font's CSS: the window's fonts are set many times over while
-    // its definition is read.
-    lineHeights: {},
+    lines: {},
+    sitesFaces: {},
+
+    // The page arrived with the line of the site's face (tools/page-form:
+    // ascent, descent and units per em): a line the same to a hair is
+    // that face's.
+    isSitesFace: function (line) {
+      var form = document.querySelector('.kalmur-form[data-face-line]');
+      if (!form) return false;
+      var units = form.dataset.faceLine.split(' ').map(Number);
+      var pixels = function (extent) { return extent * KalmurPage.measuredPixels / units[2]; };
+      return Math.abs(line.ascent - pixels(units[0])) < 1 / 64 &&
+             Math.abs(line.descent - pixels(units[1])) < 1 / 64;
+    },
 
     // Measured as a label draws it: one line, tabs expanded to every
     // eighth blank's width, nothing wrapped. Measured on a canvas, so that

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/backend.h"
 #include "platform/widgets/web/embedded_resource.h"
+#include "platform/widgets/web/page.h"
 
 namespace {
 
@@ -19,7 +20,10 @@ EmbeddedResource::EmbeddedResource(std::string_view resourceName, std::string_vi
     FirstResource() = this;
 }
 
+// A form's definition is read next, a step of the window's start of its
+// own: the page may answer first.
 std::optional<std::string> EmbeddedResourceText(std::string_view name) {
+    kalmur_page_take_turn();
     for (const EmbeddedResource* resource = FirstResource(); resource; resource = resource->next) {
         if (resource->name == name) return std::string(resource->text);
     }

@@ -85,6 +85,25 @@ export function register(context) {
         });
       });
 
+    it('keeps every key typed while the program takes the window over', async () => {
+      await withHeldProgram(context, async (calculator, release) => {
+        const { page } = calculator;
+        await page.waitForFunction(() => document.activeElement?.matches('main input'));
+        release();
+        // Each key is handled by the page before the next is sent: keys
+        // fall between the steps of the program's start.
+        await page.keyboard.type('2.000000000000');
+        await calculator.waitUntilReady();
+        await calculator.press('Tab');
+        await page.keyboard.type('1');
+        await calculator.press('Tab');
+        await calculator.press('Enter');
+        await page.waitForFunction(() => window.said.length > 0);
+        assert.deepEqual([await calculator.controlText('Edit1'), await page.evaluate(() => window.said)],
+                         ['2.000000000000', ['P(x<X)=0.393469']]);
+      });
+    });
+
     it('arrives with every control where the program puts it', async () => {
       await withHeldProgram(context, async (calculator, release) => {
         const { page } = calculator;

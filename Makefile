@@ -13,9 +13,12 @@ WINDOWS_DIR  := build-windows
 WEB_DIR      := build-web
 CROSS_DIR    := build-cross
 WASM_DIR     := build-wasm
-# The Debian packages' folders (dpkg-buildpackage, not CMake presets).
+# The Debian packages' folders (dpkg-buildpackage, not CMake presets), and
+# the release's.
 PACKAGE_DIR  ?= build-package
 ARM64_DIR    ?= build-arm64
+RELEASE_DIR  ?= build-release
+DIST_DIR     ?= dist
 WEB_PORT     ?= 8000
 FUZZ_SECONDS ?= 60
 # Entry pairs through both builds: in make test, and in make differential.
@@ -180,16 +183,14 @@ fuzz:
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(WINDOWS_DIR) $(PACKAGE_DIR) \
-	  $(ARM64_DIR) $(WEB_DIR) $(CROSS_DIR) $(WASM_DIR)
+	  $(ARM64_DIR) $(WEB_DIR) $(CROSS_DIR) $(WASM_DIR) $(RELEASE_DIR) $(DIST_DIR)
 
 # Releasing: what a user downloads for the version at the top of
 # debian/changelog, in $(DIST_DIR) with its SHA256SUMS, built from the
 # commit; two builds give the same bytes (README, Releasing). The arm64
 # package, the Windows program and the site that make test built are
 # taken as they are.
-DIST_DIR    ?= dist
-RELEASE_DIR ?= build-release
-.PHONY: release check-release clean-release
+.PHONY: release check-release
 
 release:
 	scripts/install-deps package arm64 windows web
@@ -207,7 +208,3 @@ check-release:
 	tests/packaging/release_reproducible_test.sh . $(DIST_DIR) $(RELEASE_DIR)/check
 	tests/packaging/release_version_test.sh $(DIST_DIR)
 	tests/packaging/autopkgtest_test.sh $(RELEASE_DIR)/debian
-
-clean: clean-release
-clean-release:
-	rm -rf $(RELEASE_DIR) $(DIST_DIR)

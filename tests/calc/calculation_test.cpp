@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "calc/calculation.h"
 #include "platform/exceptions.h"
@@ -11,78 +14,103 @@
 
 namespace {
 
-struct Case {
-    const char* lambda;
-    const char* x;
-    const char* outcome;  // the line without its line feed, or the exception class
-    bool notice;          // whether the math-error notice came first
-};
+// The entry pairs that this suite, the desktop's end-to-end suite and the
+// page's suite share (tests/data/entry_pairs.tsv), compiled in so that the
+// suite reads them alike under qemu, node and Wine.
+constexpr std::string_view kEntryPairsFile =
+#include "entry_pairs.inc"
+    ;
 
-void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.lambda << "\", \"" << c.x << '"'; }
+constexpr std::string_view kHeader = "λ\tX\tbox\tresult line\twhy";
 
-std::string Calculate(const Case& c) {
-    try {
-        const double lambda = ParseReal(c.lambda);
-        const double x = ParseReal(c.x);
-        std::string line = FormatResultLine(ExponentialCdf(lambda, x));
-        EXPECT_EQ(line.back(), '\n');
-        line.pop_back();
-        return line;
-    } catch (const EZeroDivide&) {
-        return "EZeroDivide";
-    } catch (const EInvalidOp&) {
-        return "EInvalidOp";
-    } catch (const EOverflow&) {
-        return "EOverflow";
+// One line of the file, its fields between tabs: λ text, X text, the text
+// of the box shown (empty for none), the result line after it (empty when
+// the label keeps its line), why the case is there.
+using Fields = std::vector<std::string>;
+
+Fields Split(std::string_view line) {
+    Fields fields;
+    for (std::size_t tab; (tab = line.find('\t')) != std::string_view::npos;
+         line.remove_prefix(tab + 1)) {
+        fields.emplace_back(line.substr(0, tab));
     }
+    fields.emplace_back(line);
+    return fields;
 }
 
-constexpr Case kCases[] = {
-    {"1", "1", "P(x<X)=0.632121", false},
-    {"2", "3", "P(x<X)=0.776870", false},
-    {"2", "1", "P(x<X)=0.393469", false},
-    {"1000", "0.001", "P(x<X)=0.000001", false},
-    {"1", "50", "P(x<X)=1.000000", false},
-    {"10", "0", "P(x<X)=0.000000", false},
-    {"0", "0", "P(x<X)=0.000000", false},
-    {"", "", "P(x<X)=0.000000", false},
-    {"0", "1", "EZeroDivide", false},
-    {"", "1", "EZeroDivide", false},
-    {"1e-999", "1", "EZeroDivide", false},    // too small for a double: 0
-    {"-", "1", "EZeroDivide", false},         // a lone sign: -0
-    {"1", "+NAN", "EInvalidOp", false},
-    {"+NAN", "-1", "P(x<X)=0.000000", false},
-    {"-NAN", "1", "P(x<X)=1.000000", false},  // exp of a NaN with its sign set: 0
-    {"+NAN", "1", "P(x<X)=-INF", true},       // exp of a NaN with its sign clear
-    {"1", "+INF", "P(x<X)=1.000000", false},
-    {"+INF", "1", "P(x<X)=0.000000", false},
-    {"+INF", "+INF", "EInvalidOp", false},
-    {"-INF", "+INF", "EInvalidOp", false},
-    {"1", "1e999", "P(x<X)=1.000000", false},
-    {"1e-300", "1e300", "EOverflow", false},
-    {"-1e-300", "1e300", "EOverflow", false},
-    {"-1", "1", "P(x<X)=-1.718282", false},
-    {"-1", "1e-9", "P(x<X)=-0.000000", false},
-    {"-1", "86", "P(x<X)=-22352466037347149740000000000000000000.00", false},
-    {"-1", "90", "P(x<X)=-1220403294317840834000000000000000000000", false},
-    {"-1", "136", "P(x<X)=-1.158909542413885397000000000000000000000e+59", false},
-    {"-1", "800", "P(x<X)=-INF", true},
-    {"-", "+INF", "P(x<X)=-INF", true},       // -0 turns X = +inf into t = +inf
-    {"1", "2e4932", "EOverflow", false},
-    {"2e4932", "+NAN", "EOverflow", false},   // the lambda text is converted first
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;
+         text.remove_prefix(end + 1)) {
+        lines.push_back(text.substr(0, end));
+    }
+    if (!text.empty()) lines.push_back(text);
+    return lines;
+}
+
+// Every line after the header but the blank ones, which group the cases.
+std::vector<Fields> EntryPairs() {
+    std::vector<Fields> pairs;
+    const std::vector<std::string_view> lines = Lines(kEntryPairsFile);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (!lines[i].empty()) pairs.push_back(Split(lines[i]));
+    }
+    return pairs;
+}
+
+struct Outcome {
+    std::vector<std::string> boxes;
+    std::string line;
+    bool operator==(const Outcome&) const = default;
 };
 
-class Calculation : public testing::TestWithParam<Case> {};
-
-TEST_P(Calculation, GivesTheResultLineOrFault) {
-    const Case& c = GetParam();
-    SCOPED_TRACE(std::string("lambda \"") + c.lambda + "\", X \"" + c.x + "\"");
-    RecordingPresenter boxes;
-    EXPECT_EQ(Calculate(c), c.outcome);
-    EXPECT_EQ(boxes.Boxes().size(), c.notice ? 1u : 0u);
+std::ostream& operator<<(std::ostream& os, const Outcome& outcome) {
+    for (const std::string& box : outcome.boxes) os << "box \"" << box << "\", ";
+    return os << "line \"" << outcome.line << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(EntryTexts, Calculation, testing::ValuesIn(kCases));
+// What the user meets: the boxes shown, in order, then the result line.
+Outcome Calculate(const std::string& lambdaText, const std::string& xText) {
+    RecordingPresenter notices;
+    Outcome outcome;
+    std::string faultBox;
+    try {
+        const double lambda = ParseReal(lambdaText);
+        const double x = ParseReal(xText);
+        outcome.line = FormatResultLine(ExponentialCdf(lambda, x));
+        EXPECT_EQ(outcome.line.back(), '\n');
+        outcome.line.pop_back();
+    } catch (const EMathError& fault) {
+        // Every fault's message ends in a multi-byte character, so the error
+        // box shows it with a period (the rule is the error box's own).
+        faultBox = fault.Message() + ".";
+    }
+    for (const MessageBoxRequest& notice : notices.Boxes()) outcome.boxes.push_back(notice.text);
+    if (!faultBox.empty()) outcome.boxes.push_back(faultBox);
+    return outcome;
+}
+
+Outcome Expected(const Fields& pair) {
+    Outcome outcome{{}, pair[3]};
+    if (!pair[2].empty()) outcome.boxes.push_back(pair[2]);
+    return outcome;
+}
+
+TEST(EntryPairsFile, StartsWithTheColumnsItsReadersTake) {
+    ASSERT_FALSE(Lines(kEntryPairsFile).empty());
+    EXPECT_EQ(Lines(kEntryPairsFile)[0], kHeader);
+}
+
+class Calculation : public testing::TestWithParam<Fields> {};
+
+TEST_P(Calculation, GivesTheBoxesAndResultLineOfTheFile) {
+    const Fields& pair = GetParam();
+    ASSERT_EQ(pair.size(), 5u) << "a line of the entry pairs without its five fields";
+    SCOPED_TRACE("lambda \"" + pair[0] + "\", X \"" + pair[1] + "\": " + pair[4]);
+    EXPECT_EQ(Calculate(pair[0], pair[1]), Expected(pair));
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryPairs, Calculation, testing::ValuesIn(EntryPairs()));
 
 TEST(Calculation, SameFaultTwiceLeavesNothingBehind) {
     EXPECT_THROW(ExponentialCdf(ParseReal("0"), ParseReal("1")), EZeroDivide);

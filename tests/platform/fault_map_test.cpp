@@ -1,3 +1,7 @@
+// What the map gives beyond the faults a user can meet. The text of each
+// fault the calculation raises is checked as the error box shows it, with
+// the entry pairs (calculation_test.cpp and the end-to-end suites).
+
 #include "platform/fault_map.h"
 
 #include <gtest/gtest.h>
@@ -9,44 +13,54 @@
 
 namespace {
 
-struct Case {
-    FaultCode code;
-    const std::type_info& type;
+struct Raised {
+    const std::type_info* type;
     std::string message;
+    bool operator==(const Raised&) const = default;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << std::hex << c.code; }
+void PrintTo(const Raised& raised, std::ostream* os) {
+    *os << raised.type->name() << " \"" << raised.message << '"';
+}
 
-const Case kCases[] = {
-    {0xC000008E, typeid(EZeroDivide), "0 による浮動小数点数除算"},
-    {0xC0000091, typeid(EOverflow), "浮動小数点数のオーバーフロー"},
-    {0xC0000090, typeid(EInvalidOp), "不正な浮動小数点数演算命令"},
-    {0xC000008F, typeid(EInvalidOp), "不正な浮動小数点数演算命令"},
-    {0xC0000092, typeid(EInvalidOp), "不正な浮動小数点数演算命令"},
-    {0xC0000093, typeid(EUnderflow), "浮動小数点数のアンダーフロー"},
-    {0xC000008D, typeid(EUnderflow), "浮動小数点数のアンダーフロー"},
-    {0xC0000005, typeid(EExternalException), "外部例外 c0000005"},
-};
-
-class FaultMap : public testing::TestWithParam<Case> {};
-
-TEST_P(FaultMap, RaisesTheMappedClassAndMessage) {
-    const Case& c = GetParam();
+Raised Raise(FaultCode code) {
     try {
-        RaiseFault(c.code);
-        FAIL() << "nothing raised";
+        RaiseFault(code);
     } catch (const Exception& e) {
-        EXPECT_EQ(typeid(e), c.type);
-        EXPECT_EQ(e.Message(), c.message);
+        return {&typeid(e), e.Message()};
+    }
+    return {&typeid(void), "nothing raised"};
+}
+
+TEST(FaultMap, CodesOutsideItBecomeExternalExceptionsNamedInHex) {
+    const struct {
+        FaultCode code;
+        const char* message;
+    } cases[] = {
+        {0xC0000005, "外部例外 c0000005"},  // access violation
+        {0xC0000094, "外部例外 c0000094"},  // integer division by zero
+        {0x1, "外部例外 1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Raise(c.code), (Raised{&typeid(EExternalException), c.message}));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, FaultMap, testing::ValuesIn(kCases));
+TEST(FaultMap, EveryFloatingPointFaultIsAMathError) {
+    for (FaultCode code : {kFaultDenormalOperand, kFaultFloatDivideByZero, kFaultInexactResult,
+                           kFaultInvalidOperation, kFaultFloatOverflow, kFaultFloatStackCheck,
+                           kFaultFloatUnderflow}) {
+        EXPECT_THROW(RaiseFault(code), EMathError) << std::hex << code;
+    }
+}
 
-TEST(FaultMap, FloatingPointFaultsAreMathErrors) {
-    EXPECT_THROW(RaiseFault(kFaultFloatDivideByZero), EMathError);
-    EXPECT_THROW(RaiseFault(kFaultFloatDivideByZero), EExternal);
-    EXPECT_THROW(RaiseFault(0xC0000005), EExternal);
+// The faults that the control word masks stay mapped, each reported as the
+// fault of its kind.
+TEST(FaultMap, MaskedFaultsReadAsTheirKind) {
+    EXPECT_EQ(Raise(kFaultInexactResult), Raise(kFaultInvalidOperation));
+    EXPECT_EQ(Raise(kFaultFloatStackCheck), Raise(kFaultInvalidOperation));
+    EXPECT_EQ(Raise(kFaultDenormalOperand), Raise(kFaultFloatUnderflow));
+    EXPECT_EQ(*Raise(kFaultFloatUnderflow).type, typeid(EUnderflow));
 }
 
 }  // namespace

@@ -14,18 +14,40 @@ import shutil
 import signal
 import subprocess
 import sys
-import time
 
+from keyboard_mouse import press_keys
 from waiting import wait_until
 
-START_SECONDS = 30.0
+# Orca starts in 2 to 4 s on a quiet machine, in 30 on two cores under a
+# load of 30.
+START_SECONDS = 60.0
 STOP_SECONDS = 5.0
-# Orca has gone quiet when its log has not grown for this long: every event
-# it handles and every word it says is written there first.
-QUIET_SECONDS = 0.6
 READY_LINE = "ORCA: Starting ATSPI registry."
+SPEECH_SERVER = "/usr/bin/speech-dispatcher"
 # "SPEECH OUTPUT: 'text'" and the voice it was said in, a dictionary or a list.
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?[\[{]")
+
+# The sign that Orca has handled all it was sent: a key that neither the
+# program nor Orca acts on, pressed after the step. The program's events
+# and the keys reach Orca over the one accessibility bus, in the order they
+# were sent, and Orca queues the events in that order; so once it has
+# processed the key and as many events as it had queued before the key, it
+# has handled, and said, all that the step caused.
+# XF86Tools: mapped in the X server's keymap (a key that is not would be
+# mapped for the press, which every client hears of) and bound to nothing.
+# Orca hears keys only while an application has the focus.
+MARKER_KEY = "XF86Tools"
+MARKER_PRESS = "PROCESS ATSPI_KEY_PRESSED_EVENT: 'Tools'"
+MARKER_RELEASE_END = "^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT: 'Tools'"
+# The lines of Orca's handling of the marker key, its echo among them.
+MARKER_BLOCK = re.compile(r"^vvvvv PROCESS ATSPI_KEY_(PRESSED|RELEASED)_EVENT: 'Tools'.*?"
+                          r"^\^{5} PROCESS ATSPI_KEY_\1_EVENT: 'Tools'[^\n]*\n",
+                          re.DOTALL | re.MULTILINE)
+# Orca's lines for an object event queued, dropped from the queue unhandled,
+# and handled to the end.
+QUEUED = "EVENT MANAGER: Queueing "
+PRUNED = "EVENT MANAGER: Pruning "
+HANDLED = "^^^^^ PROCESS OBJECT EVENT "
 
 # Runs Orca's own command line with its debug file opened line-buffered:
 # Python would block-buffer it, and the log would only be readable at the end.
@@ -54,6 +76,8 @@ class Orca:
         self._environment = dict(os.environ)
         self.log_path = os.path.join(directory, "orca-debug.log")
         self._process = None
+        # Where in the log the count of queued events stands, and that count.
+        self._tally = (0, 0)
 
     def __enter__(self):
         try:
@@ -70,6 +94,7 @@ class Orca:
         if shutil.which("orca") is None:
             raise RuntimeError("orca is missing (scripts/install-deps test)")
         self._write_speech_settings()
+        self._start_speech_server()
         output = open(os.path.join(self._directory, "orca-output.log"), "wb")
         with output:
             self._process = subprocess.Popen(
@@ -77,10 +102,9 @@ class Orca:
                 stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.STDOUT,
                 cwd=self._directory, env=self._environment)
         wait_until(self._ready, "Orca to start", START_SECONDS)
-        self.wait_until_quiet()
 
     def stop(self):
-        """Ends Orca and the speech server it started, which would outlive it."""
+        """Ends Orca and the speech server, which would outlive it."""
         if self._process is not None and self._process.poll() is None:
             self._process.terminate()
             try:
@@ -90,11 +114,27 @@ class Orca:
                 self._process.wait(timeout=STOP_SECONDS)
         self._stop_speech_server()
 
+    def _start_speech_server(self):
+        """Starts the speech server Orca would start, and waits until it listens.
+
+        Orca aborts itself when starting the server takes it more than 10 s,
+        as it does on a busy machine; it finds this one listening instead.
+        It stays until stop(), however long Orca takes to connect.
+        """
+        subprocess.run([SPEECH_SERVER, "--spawn", "--timeout", "0",
+                        "--communication-method", "unix_socket",
+                        "--socket-path", os.path.join(self._speech_directory(), "speechd.sock")],
+                       env=self._environment, stdin=subprocess.DEVNULL, capture_output=True,
+                       check=True, timeout=START_SECONDS)
+
+    def _speech_directory(self):
+        return os.path.join(self._environment["XDG_RUNTIME_DIR"], "speech-dispatcher")
+
     def _stop_speech_server(self):
-        """The speech server Orca spawned listens on a socket in this run's runtime directory."""
-        socket = os.path.join(self._environment["XDG_RUNTIME_DIR"], "speech-dispatcher")
+        """The speech server listens on a socket in this run's runtime directory."""
+        socket = self._speech_directory()
         servers = [pid for pid, command in processes()
-                   if command[:1] == ["/usr/bin/speech-dispatcher"]
+                   if command[:1] == [SPEECH_SERVER]
                    and any(argument.startswith(socket) for argument in command)]
         for pid in servers:
             os.kill(pid, signal.SIGTERM)
@@ -129,19 +169,29 @@ class Orca:
 
     def mark(self):
         """A place in the log: what is said from now on comes after it."""
-        return os.path.getsize(self.log_path)
+        return self._log_since(self._tally[0])[1]
+
+    def _log_since(self, mark):
+        """The whole lines written since the mark, and the mark after them."""
+        with open(self.log_path, "rb") as log:
+            log.seek(mark)
+            written = log.read()
+        whole = written[:written.rfind(b"\n") + 1]
+        return whole.decode("utf-8", errors="replace"), mark + len(whole)
+
+    def _pending_at(self, mark):
+        """How many object events Orca had queued and not yet handled at the mark."""
+        counted_to, pending = self._tally
+        with open(self.log_path, "rb") as log:
+            log.seek(counted_to)
+            text = log.read(mark - counted_to).decode("utf-8", errors="replace")
+        pending += text.count(QUEUED) - text.count(HANDLED) - text.count(PRUNED)
+        self._tally = (mark, pending)
+        return pending
 
     def spoken_since(self, mark):
         """The utterances since the mark, in order."""
-        with open(self.log_path, "rb") as log:
-            log.seek(mark)
-            text = log.read().decode("utf-8", errors="replace")
-        return [match.group(1) for match in map(SPEECH_LINE.search, text.splitlines()) if match]
-
-    def spoken_and_keys_since(self, mark):
-        """The utterances since the mark, with the echo of each key as "[key]"."""
-        return [f"[{line.strip()}]" if is_key_echo(line) else line
-                for line in self.spoken_since(mark)]
+        return utterances(self._log_since(mark)[0])
 
     def wait_for_speech(self, mark, *fragments, timeout=15.0):
         """Waits until each fragment has been said since the mark (in any utterance)."""
@@ -150,17 +200,32 @@ class Orca:
             return spoken if all(any(f in line for line in spoken) for f in fragments) else None
         return wait_until(heard, f"Orca to say {fragments!r}", timeout)
 
-    def wait_until_quiet(self, timeout=15.0):
-        """Waits until Orca's log stops growing: it has handled all it was told."""
-        last_size, last_change = -1, time.monotonic()
+    def catch_up(self, mark, timeout=15.0):
+        """Presses the marker key and waits until Orca has handled all it was sent before.
 
-        def quiet():
-            nonlocal last_size, last_change
-            size = os.path.getsize(self.log_path)
-            if size != last_size:
-                last_size, last_change = size, time.monotonic()
-            return time.monotonic() - last_change >= QUIET_SECONDS
-        wait_until(quiet, "Orca to go quiet", timeout)
+        Returns what Orca said since the mark, with the echo of each key
+        as "[key]" and without the marker's, and the mark for what comes next.
+        """
+        pending = self._pending_at(mark)
+        press_keys(MARKER_KEY)
+
+        def caught_up():
+            log, end = self._log_since(mark)
+            press = log.find(MARKER_PRESS)
+            if press < 0 or MARKER_RELEASE_END not in log[press:]:
+                return None
+            queued = pending + log.count(QUEUED, 0, press)
+            finished = log.count(HANDLED) + log.count(PRUNED)
+            return (log, end) if finished >= queued else None
+        log, end = wait_until(caught_up, "Orca to handle the marker key and the events before it",
+                              timeout)
+        self._pending_at(end)
+        spoken = utterances(MARKER_BLOCK.sub("", log))
+        return [f"[{line.strip()}]" if is_key_echo(line) else line for line in spoken], end
+
+
+def utterances(log):
+    return [match.group(1) for match in map(SPEECH_LINE.search, log.splitlines()) if match]
 
 
 def is_key_echo(utterance):

@@ -24,7 +24,8 @@ constexpr const char* kOverflowMessage = "浮動小数点数のオーバーフ�
 constexpr const char* kInvalidOpMessage = "不正な浮動小数点数演算命令";
 constexpr const char* kUnderflowMessage = "浮動小数点数のアンダーフロー";
 
-// Kept: mapped though never raised: inexact, stack check, underflow, denormal (FaultMap.MaskedFaultsReadAsTheirKind).
+// Kept: mapped though never raised: inexact, stack check, underflow, denormal
+// (FaultMap.MaskedFaultsReadAsTheirKind).
 constexpr std::array<FaultMapping, 7> kFaultMap{{
     {kFaultFloatDivideByZero, Throw<EZeroDivide>, kZeroDivideMessage},
     {kFaultFloatOverflow, Throw<EOverflow>, kOverflowMessage},

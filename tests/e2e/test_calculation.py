@@ -1,4 +1,4 @@
-"""λ and X typed, "EXCUTE" clicked with the mouse: each box and the result line as the file says."""
+"""Each entry pair typed, "EXCUTE" clicked with the mouse: its boxes, then its result line."""
 
 import unittest
 

@@ -21,6 +21,8 @@ RELEASE_DIR  ?= build-release
 DIST_DIR     ?= dist
 WEB_PORT     ?= 8000
 FUZZ_SECONDS ?= 60
+# The fuzzing in make test, long enough to show that the target still runs.
+FUZZ_TEST_SECONDS ?= 10
 # Entry pairs through both builds: in make test, and in make differential.
 TEST_PAIRS         ?= 1000000
 DIFFERENTIAL_PAIRS ?= 10000000
@@ -42,7 +44,7 @@ WEB_TEST_PACKAGES := $(WEB_TESTS)/node_modules/.package-lock.json
 # A cross build's result_lines run through that build's emulator.
 emulated-result-lines = $(1)/tools/result_lines/result_lines-emulated
 
-.PHONY: all build run test test-plain test-sanitize test-windows test-web test-differential test-arm64 test-cross test-wasm windows web serve-web differential differential-tools differential-extended result-lines package check-package bench bench-web fuzz clean
+.PHONY: all build run test test-plain test-sanitize test-fuzz test-bench test-windows test-web test-differential test-arm64 test-cross test-wasm windows web serve-web differential differential-tools differential-extended result-lines package check-package bench bench-web fuzz clean
 
 all: build
 
@@ -53,7 +55,8 @@ build:
 run: build
 	$(BUILD_DIR)/app/kalmur
 
-test: test-plain test-sanitize test-windows test-differential test-arm64 test-web test-cross test-wasm
+test: test-plain test-sanitize test-fuzz test-bench test-windows test-differential test-arm64 \
+  test-web test-cross test-wasm
 
 test-plain:
 	scripts/install-deps build run test package
@@ -62,6 +65,20 @@ test-plain:
 test-sanitize:
 	scripts/install-deps build run test
 	$(WORKFLOW) sanitize
+
+# The fuzz target and the benchmarks kept building, so that neither breaks
+# unseen: the fuzzer runs its seeds, then fuzzes briefly from them in a
+# corpus of its own; the benchmarks are built, not timed (make fuzz and
+# make bench run them at length).
+test-fuzz:
+	scripts/install-deps fuzz
+	$(WORKFLOW) fuzz
+	rm -rf $(FUZZ_DIR)/test-corpus
+	scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_TEST_SECONDS) $(FUZZ_DIR)/test-corpus
+
+test-bench:
+	scripts/install-deps bench
+	$(WORKFLOW) bench
 
 # The Windows program and its installer, cross-built with MinGW-w64; its
 # suites run under Wine.

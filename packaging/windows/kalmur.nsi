@@ -19,8 +19,10 @@ RequestExecutionLevel user
 ; the installer holds no file time, and two builds give the same bytes.
 SetDateSave off
 
-!define PRODUCT "Kalmur"
-!define PUBLISHER "The kalmur developers"
+; The product's name, its publisher and copyright: the same as kalmur.exe's.
+!searchparse /file "${__FILEDIR__}/publisher.h" '#define KALMUR_PRODUCT "' PRODUCT '"'
+!searchparse /file "${__FILEDIR__}/publisher.h" '#define KALMUR_PUBLISHER "' PUBLISHER '"'
+!searchparse /file "${__FILEDIR__}/publisher.h" '#define KALMUR_COPYRIGHT "' COPYRIGHT '"'
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalmur"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
 
@@ -37,7 +39,7 @@ VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=0 "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=0 "FileDescription" "${PRODUCT} installer"
 VIAddVersionKey /LANG=0 "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}, MIT License"
+VIAddVersionKey /LANG=0 "LegalCopyright" "${COPYRIGHT}"
 VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 

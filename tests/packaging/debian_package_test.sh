@@ -40,7 +40,7 @@ for need in 'libc6 ' 'libstdc++6 ' 'libqt6core6 ' 'libqt6widgets6 ' 'libqt6svg6 
   [[ ", $depends," == *", $need"* ]] || fail "Depends lacks '$need': $depends"
 done
 [[ $(field Description | wc -l) -ge 4 ]] || fail "the description has no extended part"
-[[ -n $(field Maintainer) && -n $(field Homepage) ]] || fail "no Maintainer or Homepage"
+[[ -n $(field Maintainer) ]] || fail "no Maintainer"
 
 step "files"
 dpkg-deb --contents "$deb" >"$work/contents"

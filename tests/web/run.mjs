@@ -16,9 +16,10 @@ import * as layout from './cases/layout.mjs';
 import * as news from './cases/news.mjs';
 import * as offline from './cases/offline.mjs';
 import * as start from './cases/start.mjs';
+import * as upgrade from './cases/upgrade.mjs';
 
 const SUITES = [calculation, boxes, keyboard, layout, news, accessibility, ending, offline, app,
-                start];
+                start, upgrade];
 
 const site = process.argv[2];
 if (!site) throw new Error('usage: node run.mjs SITE_DIR');

@@ -131,7 +131,7 @@ export function register(context) {
         await reload(calculator);
         assert.deepEqual(await running(page), { page: nextRelease, script: versions.next.release, face: true });
         await computes(calculator);
-        assert.deepEqual(calculator.errors, [], 'the page reported errors');
+        assert.deepEqual(await calculator.reportedErrors(), [], 'the page reported errors');
       } finally {
         await page.close();
         await server.stop();

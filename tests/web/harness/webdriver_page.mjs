@@ -4,7 +4,8 @@
 // window of its own beside the blank first window, which keeps the
 // session. Classic WebDriver shows no console, so each page records what
 // it reports as errors (console.error, uncaught exceptions and rejections)
-// from the moment the driver has it, its DOMContentLoaded; they come as
+// from the moment the driver has it (its load, or its DOMContentLoaded
+// where the case waits for no more); they come as
 // puppeteer's 'console' and 'pageerror' events, before each navigation and
 // click and when takeReportedErrors() asks.
 import { EventEmitter } from 'node:events';
@@ -202,7 +203,7 @@ export class WebDriverPage extends EventEmitter {
     }
   }
 
-  waitForFunction(fn, { timeout = this.timeout, polling } = {}, ...args) {
+  waitForFunction(fn, { timeout = this.timeout } = {}, ...args) {
     return this.waitFor(() => this.ask(fn, ...args), timeout, `the function ${fn}`);
   }
 

@@ -104,7 +104,7 @@ $(WEB_TEST_PACKAGES): $(WEB_TESTS)/package-lock.json
 	scripts/install-deps web-test
 	cd $(WEB_TESTS) && npm ci --no-audit --no-fund
 
-# The page in Debian's Chromium and Firefox ESR, headless.
+# The page in Debian's Chromium and Firefox ESR, headless, and in WebKitGTK on an Xvfb.
 test-web: web $(WEB_TEST_PACKAGES)
 	node $(WEB_TESTS)/run.mjs $(WEB_DIR)/site
 

@@ -15,7 +15,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-import { BROWSERS, launch } from '../../tests/web/harness/browsers.mjs';
+import { BROWSERS } from '../../tests/web/harness/browsers.mjs';
 import { startSiteServer } from '../../tests/web/harness/site_server.mjs';
 import { FIGURES, PROFILES, lighthouse } from './lighthouse_runs.mjs';
 
@@ -134,7 +134,7 @@ async function lighthouseFigures(calculatorUrl, bareUrl) {
 async function main(site) {
   const bareSite = await mkdtemp(path.join(tmpdir(), 'kalmur-bare-'));
   await cp(new URL('bare.html', import.meta.url), path.join(bareSite, 'index.html'));
-  const browser = await launch(BROWSERS[0]);
+  const browser = await BROWSERS[0].launch();
   const calculator = await startStaticServer(site);
   const bare = await startStaticServer(bareSite);
   try {

@@ -72,7 +72,25 @@ if (document.visibilityState == 'hidden') {
 // the network with the program's.
 function kalmurKeepOffline() {
   if (!('serviceWorker' in navigator)) return;
-  navigator.serviceWorker.register('sw.js').catch(function (failure) {
+  navigator.serviceWorker.register('sw.js').then(kalmurTakeNewRelease, function (failure) {
     console.info('The calculator will not work offline: ' + failure.message);
+  });
+}
+
+// A new release of the site, which the browser finds at a visit, installs
+// and then waits. This page has loaded every file it runs, so it lets the
+// new release take over: the next load runs it (sw.js).
+function kalmurTakeNewRelease(registration) {
+  function whenInstalled(worker) {
+    if (!worker) return;
+    function takeOver() {
+      if (worker.state == 'installed') worker.postMessage('take over');
+    }
+    takeOver();
+    worker.addEventListener('statechange', takeOver);
+  }
+  whenInstalled(registration.waiting || registration.installing);
+  registration.addEventListener('updatefound', function () {
+    whenInstalled(registration.installing);
   });
 }

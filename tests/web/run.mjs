@@ -1,10 +1,11 @@
-// The calculator's page in Debian's Chromium and Firefox ESR:
-//   node run.mjs SITE_DIR
+// The calculator's page in Debian's Chromium, Firefox ESR and WebKitGTK:
+//   node run.mjs SITE_DIR [ENGINE...]   (Chromium, Firefox, WebKit: all when none is named)
 // The site is served once; each browser is started once for all suites;
-// each case opens a fresh page.
+// each case opens a fresh page. The time each engine took closes the
+// output.
 import { after, before, describe } from 'node:test';
 
-import { BROWSERS, launch } from './harness/browsers.mjs';
+import { BROWSERS } from './harness/browsers.mjs';
 import { startSiteServer } from './harness/site_server.mjs';
 import * as accessibility from './cases/accessibility.mjs';
 import * as app from './cases/app.mjs';
@@ -16,19 +17,27 @@ import * as layout from './cases/layout.mjs';
 import * as news from './cases/news.mjs';
 import * as offline from './cases/offline.mjs';
 import * as start from './cases/start.mjs';
+import * as upgrade from './cases/upgrade.mjs';
 
 const SUITES = [calculation, boxes, keyboard, layout, news, accessibility, ending, offline, app,
-                start];
+                start, upgrade];
 
-const site = process.argv[2];
-if (!site) throw new Error('usage: node run.mjs SITE_DIR');
+const [site, ...engines] = process.argv.slice(2);
+if (!site) throw new Error('usage: node run.mjs SITE_DIR [ENGINE...]');
+const unknown = engines.filter((name) => !BROWSERS.some((browser) => browser.name === name));
+if (unknown.length) throw new Error(`no engine ${unknown.join(', ')}`);
+
+const times = [];
+process.on('exit', () => {
+  console.log(`engines: ${times.map(([name, ms]) => `${name} ${(ms / 1000).toFixed(1)} s`).join(', ')}`);
+});
 
 describe('the page', () => {
   let server;
   before(async () => { server = await startSiteServer(site); });
   after(() => server?.stop());
 
-  for (const browser of BROWSERS) {
+  for (const browser of BROWSERS.filter((b) => !engines.length || engines.includes(b.name))) {
     describe(browser.name, () => {
       // What every case of the suites needs, once it is there.
       const context = {
@@ -38,8 +47,15 @@ describe('the page', () => {
         startServer: startSiteServer,
         get url() { return server.url; },
       };
-      before(async () => { context.browser = await launch(browser); });
-      after(() => context.browser?.close());
+      let started;
+      before(async () => {
+        started = performance.now();
+        context.browser = await browser.launch();
+      });
+      after(async () => {
+        await context.browser?.close();
+        times.push([browser.name, performance.now() - started]);
+      });
       for (const suite of SUITES) suite.register(context);
     });
   }

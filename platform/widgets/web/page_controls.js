@@ -30,6 +30,7 @@ var KalmurControls = {
   // than by a click of the left mouse button.
   pointerDown: function (event) {
     KalmurControls.pressedByLeft = event.button == 0 ? event.target : null;
+    if (event.button == 2) KalmurControls.copyLine(event);
   },
 
   focusIn: function (event) {
@@ -85,13 +86,20 @@ var KalmurControls = {
 
   // A right-click on a label that copies (the result line) puts its text
   // on the clipboard at once, without a closing line feed, instead of
-  // opening the browser's menu.
+  // opening the browser's menu. The right button's press copies it, as
+  // WebKit lets no script write the clipboard from the menu's event; the
+  // menu's event copies it where no button is pressed (a long touch).
   contextMenu: function (event) {
+    if (KalmurControls.copyLine(event)) event.preventDefault();
+  },
+
+  // True if the event's target is a label that copies.
+  copyLine: function (event) {
     var label = event.target.closest && event.target.closest('.kalmur-label[data-copies]');
-    if (!label) return;
-    event.preventDefault();
+    if (!label) return false;
     var line = label.textContent.replace(/\n$/, '');
     if (line && navigator.clipboard) navigator.clipboard.writeText(line).catch(function () {});
+    return true;
   },
 
   clicked: function (button) {

@@ -2,7 +2,8 @@
 // manifest, icons and service worker), and "EXIT" closes the app's window.
 // Only Chromium tells the first. A page may close only a window a script
 // opened, as an app's is opened for it; the page poses as an app window by
-// its answer to display-mode, which no browser emulates for it.
+// its answer to display-mode, which no browser emulates for it. Safari
+// puts the site on the home screen with the page's own icon and title.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
@@ -12,6 +13,27 @@ import { SUITE_TIMEOUT, withCalculator } from '../harness/cases.mjs';
 export function register(context) {
   const skip = context.browserInfo.name !== 'Chromium' && 'only Chromium tells and poses';
   describe('app', { timeout: SUITE_TIMEOUT }, () => {
+    it('names an opaque home-screen icon of 180 pixels and its title for Safari', async () => {
+      await withCalculator(context, async (calculator) => {
+        const homeScreen = await calculator.page.evaluate(async () => {
+          const icon = new Image();
+          icon.src = document.querySelector('link[rel="apple-touch-icon"]').href;
+          await icon.decode();
+          const canvas = document.createElement('canvas');
+          canvas.width = icon.naturalWidth;
+          canvas.height = icon.naturalHeight;
+          const drawn = canvas.getContext('2d');
+          drawn.drawImage(icon, 0, 0);
+          return {
+            size: [icon.naturalWidth, icon.naturalHeight],
+            cornerAlpha: drawn.getImageData(0, 0, 1, 1).data[3],
+            title: document.querySelector('meta[name="apple-mobile-web-app-title"]')?.content,
+          };
+        });
+        assert.deepEqual(homeScreen, { size: [180, 180], cornerAlpha: 255, title: 'KALMUR' });
+      });
+    });
+
     it('is installable, with its manifest\'s name and icons', { skip }, async () => {
       await withCalculator(context, async (calculator) => {
         const { page } = calculator;
@@ -48,7 +70,7 @@ export function register(context) {
         if (error.name !== 'TargetCloseError') throw error;
       });
       await closed;
-      assert.deepEqual(calculator.errors, []);
+      assert.deepEqual(await calculator.reportedErrors(), []);
       await opener.close();
     });
   });

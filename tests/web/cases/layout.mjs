@@ -64,9 +64,13 @@ function expectedSeen() {
 
 export function register(context) {
   describe('layout', { timeout: SUITE_TIMEOUT }, () => {
-    it('places every control where the form says, fitted to the face, at each density', async () => {
+    it('places every control where the form says, fitted to the face, at each density', async (t) => {
+      const densities = context.browserInfo.densities ?? DENSITIES;
+      if (densities.length < DENSITIES.length) {
+        t.diagnostic(`${context.browserInfo.name}: at density ${densities.join(', ')} only, its driver sets no other`);
+      }
       await withCalculator(context, async (calculator) => {
-        for (const density of DENSITIES) {
+        for (const density of densities) {
           await calculator.page.setViewport({ width: 400, height: 300, deviceScaleFactor: density });
           assert.deepEqual(seenBoxes(await calculator.boxes()), expectedSeen(), `at ${density}`);
         }

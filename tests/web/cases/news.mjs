@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
-import { SUITE_TIMEOUT, withCalculator } from '../harness/cases.mjs';
+import { SUITE_TIMEOUT, waitUntil, withCalculator } from '../harness/cases.mjs';
 
 export function register(context) {
   describe('news', { timeout: SUITE_TIMEOUT }, () => {
@@ -39,8 +39,8 @@ export function register(context) {
         await calculator.execute('2', '3');
         const line = (await calculator.boxes()).Label5;
         await calculator.page.mouse.click(line.left + 10, line.top + 5, { button: 'right' });
-        await calculator.page.waitForFunction(
-          () => navigator.clipboard.readText().then((text) => text === 'P(x<X)=0.776870'));
+        const copied = () => context.browserInfo.clipboardText(calculator.page);
+        await waitUntil(async () => (await copied()) === 'P(x<X)=0.776870', 'the line copied');
       });
     });
   });

@@ -12,14 +12,13 @@ import { SUITE_TIMEOUT } from '../harness/cases.mjs';
 
 const PROGRAM = 'kalmur.wasm';
 
-// Every line the live region says, from the page's start.
+// Every line the live region says, from the page's DOMContentLoaded: the
+// program, held back, says none before.
 function recordSaid() {
-  document.addEventListener('DOMContentLoaded', () => {
-    window.said = [];
-    new MutationObserver((changes) => changes.forEach((change) => change.addedNodes
-      .forEach((node) => window.said.push(node.textContent))))
-      .observe(document.querySelector('.kalmur-news'), { childList: true });
-  });
+  window.said = [];
+  new MutationObserver((changes) => changes.forEach((change) => change.addedNodes
+    .forEach((node) => window.said.push(node.textContent))))
+    .observe(document.querySelector('.kalmur-news'), { childList: true });
 }
 
 async function withHeldProgram(context, use) {
@@ -32,10 +31,10 @@ async function withHeldProgram(context, use) {
   page.setDefaultTimeout(15000);
   const calculator = new Calculator(page);
   try {
-    await page.evaluateOnNewDocument(recordSaid);
     await page.goto(server.url, { waitUntil: 'domcontentloaded' });
+    await page.evaluate(recordSaid);
     await use(calculator, release);
-    assert.deepEqual(calculator.errors, [], 'the page reported errors');
+    assert.deepEqual(await calculator.reportedErrors(), [], 'the page reported errors');
   } finally {
     release();
     await page.close();

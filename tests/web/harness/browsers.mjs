@@ -1,34 +1,48 @@
-// Debian's Chromium and Firefox ESR, headless, driven by puppeteer-core
-// (Chromium over its DevTools protocol, Firefox over WebDriver BiDi). No
-// browser is downloaded.
+// The engines the page is driven in, each started once for all suites: Debian's
+// Chromium and Firefox ESR, headless, driven by puppeteer-core (Chromium
+// over its DevTools protocol, Firefox over WebDriver BiDi), and Debian's
+// WebKitGTK over classic WebDriver (webkit.mjs). No browser is downloaded.
 import puppeteer from 'puppeteer-core';
+
+import { launchWebKit } from './webkit.mjs';
+
+// What the page copied, read back by the page itself.
+const readByThePage = (page) => page.evaluate(() => navigator.clipboard.readText());
 
 export const BROWSERS = [
   {
     name: 'Chromium',
-    options: {
+    launch: () => puppeteer.launch({
       browser: 'chrome',
       executablePath: '/usr/bin/chromium',
       headless: true,
       // Root may run no sandboxed Chromium.
       args: ['--no-sandbox'],
-    },
+    }),
     // Reading back what the page copied.
     clipboardPermissions: ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write'],
+    clipboardText: readByThePage,
   },
   {
     name: 'Firefox',
-    options: {
+    launch: () => puppeteer.launch({
       browser: 'firefox',
       executablePath: '/usr/bin/firefox-esr',
       headless: true,
       // Reading the clipboard from the page without the paste menu.
       extraPrefsFirefox: { 'dom.events.testing.asyncClipboard': true },
-    },
+    }),
     clipboardPermissions: [],
+    clipboardText: readByThePage,
+  },
+  {
+    name: 'WebKit',
+    launch: launchWebKit,
+    clipboardPermissions: [],
+    // A page may read the clipboard only through the paste menu: the X
+    // server's clipboard tells instead.
+    clipboardText: (page) => page.browser.clipboardText(),
+    // WebDriver sets no screen density: GTK's is the display's.
+    densities: [1],
   },
 ];
-
-export function launch(browser) {
-  return puppeteer.launch(browser.options);
-}

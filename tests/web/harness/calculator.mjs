@@ -45,6 +45,13 @@ export class Calculator {
     return this.page.close();
   }
 
+  // What the page has reported so far. A page driven over classic WebDriver
+  // hands its errors over when asked; puppeteer's as they come.
+  async reportedErrors() {
+    await this.page.takeReportedErrors?.();
+    return this.errors;
+  }
+
   // Replaces the box's text with `text` as typed: a click into the box,
   // Ctrl+A, then the text (or Delete for none).
   async fill(boxName, text) {

@@ -14,3 +14,11 @@ bool TCustomForm::CloseRequested() {
     if (Application && Application->MainForm() == this) Application->Terminate();
     return true;
 }
+
+TWinControl* TCustomForm::ActiveControl() const {
+    for (TControl* control : Controls()) {
+        auto* windowed = dynamic_cast<TWinControl*>(control);
+        if (windowed && windowed->Focused()) return windowed;
+    }
+    return nullptr;
+}

@@ -68,15 +68,6 @@ void TCustomForm::Show() {
 
 void TCustomForm::Close() { Window(*this).close(); }
 
-TWinControl* TCustomForm::ActiveControl() const {
-    const QWidget* focus = Window(*this).focusWidget();
-    for (TControl* control : Controls()) {
-        auto* windowed = dynamic_cast<TWinControl*>(control);
-        if (windowed && windowed->Native().widget == focus) return windowed;
-    }
-    return nullptr;
-}
-
 void TCustomForm::ArrangeControls() {
     // Windowed controls lie above every label, which the window paints;
     // raised in placing order, so that a later one covers an earlier one.

@@ -52,15 +52,6 @@ void TCustomForm::Close() {
     kalmur_page_set_shown(Native().element, false);
 }
 
-TWinControl* TCustomForm::ActiveControl() const {
-    const int focused = kalmur_page_focused();
-    for (TControl* control : Controls()) {
-        auto* windowed = dynamic_cast<TWinControl*>(control);
-        if (windowed && focused != 0 && windowed->Native().element == focused) return windowed;
-    }
-    return nullptr;
-}
-
 void TCustomForm::ArrangeControls() {
     // The page paints later elements over earlier ones and its keyboard
     // follows their order: the labels stay first, in the order they are

@@ -85,15 +85,6 @@ void TCustomForm::Show() {
 
 void TCustomForm::Close() { SendMessageW(Native().window, WM_CLOSE, 0, 0); }
 
-TWinControl* TCustomForm::ActiveControl() const {
-    const HWND focus = GetFocus();
-    for (TControl* control : Controls()) {
-        auto* windowed = dynamic_cast<TWinControl*>(control);
-        if (windowed && focus && windowed->Native().window == focus) return windowed;
-    }
-    return nullptr;
-}
-
 void TCustomForm::ArrangeControls() {
     // Top to bottom: the windowed controls in tab order (which the dialog
     // manager follows), then the labels, the last painted first, so that

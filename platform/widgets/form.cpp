@@ -15,6 +15,11 @@ bool TCustomForm::CloseRequested() {
     return true;
 }
 
+void TCustomForm::SetWindowState(TWindowState state) {
+    windowState_ = state;
+    if (Visible()) Show();
+}
+
 TWinControl* TCustomForm::ActiveControl() const {
     for (TControl* control : Controls()) {
         auto* windowed = dynamic_cast<TWinControl*>(control);

@@ -47,11 +47,6 @@ TWindowState TCustomForm::WindowState() const {
     return Visible() ? TWindowState::wsNormal : windowState_;
 }
 
-void TCustomForm::SetWindowState(TWindowState state) {
-    windowState_ = state;
-    if (Visible()) Show();
-}
-
 bool TCustomForm::Visible() const { return Window(*this).isVisible(); }
 
 void TCustomForm::Show() {

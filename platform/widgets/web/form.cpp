@@ -31,8 +31,6 @@ void TCustomForm::SetBounds(int left, int top, int width, int height) {
 
 TWindowState TCustomForm::WindowState() const { return windowState_; }
 
-void TCustomForm::SetWindowState(TWindowState state) { windowState_ = state; }
-
 bool TCustomForm::Visible() const { return Native().shown; }
 
 void TCustomForm::Show() {

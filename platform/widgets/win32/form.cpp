@@ -69,11 +69,6 @@ TWindowState TCustomForm::WindowState() const {
     return TWindowState::wsNormal;
 }
 
-void TCustomForm::SetWindowState(TWindowState state) {
-    windowState_ = state;
-    if (Visible()) Show();
-}
-
 bool TCustomForm::Visible() const { return IsWindowVisible(Native().window) != FALSE; }
 
 void TCustomForm::Show() {

@@ -45,9 +45,10 @@ protected:
 
 private:
     // Each backend's: hands the caption to the widget (false while there is
-    // no widget to draw it yet), and has assistive technology announce it.
+    // no widget to draw it yet), and has assistive technology announce
+    // `line`, the caption without its closing line feed.
     bool ShowCaption();
-    void AnnounceCaption();
+    void AnnounceCaption(std::string_view line);
 
     std::string caption_;
     TWinControl* focusControl_ = nullptr;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/widgets/button.h"
+#include "platform/widgets/caption_lines.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/label.h"
@@ -129,7 +130,7 @@ bool ContextMenu(TCustomForm& form, HWND window, LPARAM lParam) {
                 label->Native().copyEntry.c_str());
     const UINT chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
     DestroyMenu(menu);
-    if (chosen == kCopy) CopyWithoutClosingLineFeed(window, label->Native().text);
+    if (chosen == kCopy) CopyToClipboard(window, WithoutClosingLineFeed(std::wstring_view(label->Native().text)));
     return true;
 }
 

@@ -86,7 +86,7 @@ void TControl::ApplyFont() {
 }
 
 HWND TWinControl::Handle() {
-    if (!Native().window) throw EOSError("OS 機能呼び出しの失敗");
+    if (!Native().window) throw EOSError(kUnexplainedOSErrorMessage);
     return Native().window;
 }
 

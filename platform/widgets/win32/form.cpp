@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "platform/floating_point_environment.h"
 #include "platform/widgets/win32/form_window.h"
 #include "platform/widgets/win32/native_window.h"
 #include "platform/widgets/win32/os_error.h"
+#include "platform/widgets/window_making.h"
 #include "platform/win32/utf16.h"
 
 namespace {
@@ -38,11 +38,12 @@ TCustomForm::TCustomForm(TComponent* owner)
     : TWinControl(owner, std::make_unique<NativeWindow>(NativeWindow{kFormWindowClass, kFormStyle})) {
     NativeWindow& native = Native();
     native.closeRequested = [this] { return CloseRequested(); };
-    native.window = CreateWindowExW(0, RegisterFormWindowClass(), L"", kFormStyle, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                    ProgramInstance(), this);
-    if (!native.window) RaiseLastOSError();
-    LoadFloatingPointEnvironment();  // making a window may change it
+    MakeNativeWindow([this, &native] {
+        native.window = CreateWindowExW(0, RegisterFormWindowClass(), L"", kFormStyle, CW_USEDEFAULT,
+                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                        ProgramInstance(), this);
+        if (!native.window) RaiseLastOSError();
+    });
 }
 
 HWND TCustomForm::Handle() { return TWinControl::Handle(); }

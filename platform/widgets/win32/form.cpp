@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/table_lookup.h"
 #include "platform/widgets/win32/form_window.h"
 #include "platform/widgets/win32/native_window.h"
 #include "platform/widgets/win32/os_error.h"
@@ -14,23 +15,13 @@ namespace {
 // the controls are not painted over.
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-struct ShowState {
-    TWindowState state;
-    int showCommand;
-};
-
-constexpr std::array<ShowState, 3> kShowCommands{{
+constexpr std::array<kalmur::Mapping<TWindowState, int>, 3> kShowCommands{{
     {TWindowState::wsNormal, SW_SHOWNORMAL},
     {TWindowState::wsMinimized, SW_SHOWMINNOACTIVE},
     {TWindowState::wsMaximized, SW_SHOWMAXIMIZED},
 }};
 
-int ShowCommandFor(TWindowState state) {
-    for (const ShowState& entry : kShowCommands) {
-        if (entry.state == state) return entry.showCommand;
-    }
-    return SW_SHOWNORMAL;
-}
+int ShowCommandFor(TWindowState state) { return kalmur::LookUp(kShowCommands, state, SW_SHOWNORMAL); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "platform/table_lookup.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/caption_lines.h"
 #include "platform/widgets/edit.h"
@@ -19,23 +20,13 @@
 
 namespace {
 
-struct SystemColor {
-    TColor color;
-    int index;
-};
-
-constexpr std::array<SystemColor, 3> kSystemColors{{
+constexpr std::array<kalmur::Mapping<TColor, int>, 3> kSystemColors{{
     {TColor::clBtnFace, COLOR_BTNFACE},
     {TColor::clWindow, COLOR_WINDOW},
     {TColor::clWindowText, COLOR_WINDOWTEXT},
 }};
 
-int SystemColorIndex(TColor color) {
-    for (const SystemColor& entry : kSystemColors) {
-        if (entry.color == color) return entry.index;
-    }
-    return COLOR_BTNFACE;
-}
+int SystemColorIndex(TColor color) { return kalmur::LookUp(kSystemColors, color, COLOR_BTNFACE); }
 
 TCustomForm* FormOf(HWND window) { return dynamic_cast<TCustomForm*>(ControlOfWindow(window)); }
 

@@ -78,7 +78,6 @@ public:
     }
 
     Extended Negated() const { return FromFields(!negative_, biasedExponent_, significand_); }
-    Extended Magnitude() const { return FromFields(false, biasedExponent_, significand_); }
 
     // Rounded to a double, to nearest with ties to even: beyond the double
     // range infinity, below it a subnormal or zero; NaNs keep their sign and

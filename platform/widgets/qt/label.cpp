@@ -39,7 +39,6 @@ bool TLabel::ShowCaption() {
 void TLabel::AnnounceCaption(std::string_view line) { Window(*this).Announce(ToQString(line)); }
 
 void TLabel::SetFocusControl(TWinControl* control) {
-    focusControl_ = control;
     Window(*this).setBuddy(control ? control->Native().widget.data() : nullptr);
 }
 

@@ -21,7 +21,6 @@ bool TLabel::ShowCaption() {
 void TLabel::AnnounceCaption(std::string_view line) { kalmur_page_announce(std::string(line).c_str()); }
 
 void TLabel::SetFocusControl(TWinControl* control) {
-    focusControl_ = control;
     if (control) kalmur_page_name_by(control->Native().element, Native().element);
 }
 

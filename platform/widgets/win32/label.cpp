@@ -37,7 +37,6 @@ bool TLabel::ShowCaption() {
 void TLabel::AnnounceCaption(std::string_view) { AnnounceLiveRegionChange(Native()); }
 
 void TLabel::SetFocusControl(TWinControl* control) {
-    focusControl_ = control;
     if (!control) return;
     control->Native().accessibleName = Native().text;
     NameForAssistiveTechnology(control->Native().window, Native().text);

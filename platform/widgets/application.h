@@ -38,9 +38,6 @@ public:
     // The first form created through CreateForm, or null.
     TCustomForm* MainForm() const { return mainForm_; }
 
-    // Runs the initialisation hook; the program installs none.
-    void Initialize() {}
-
     // Makes a form owned by the application into `reference`, which is
     // null until the form is made and stays null if its constructor
     // throws. The first form made becomes the main window.

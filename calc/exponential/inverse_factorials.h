@@ -12,6 +12,8 @@
 #include "calc/number/digit_division.h"
 #include "calc/number/uint128.h"
 
+namespace kalmur {
+
 inline constexpr int kMostSeriesTerms = 22;
 
 inline constexpr std::array<Fixed<4>, kMostSeriesTerms + 1> kInverseFactorials = [] {
@@ -23,3 +25,5 @@ inline constexpr std::array<Fixed<4>, kMostSeriesTerms + 1> kInverseFactorials =
     }
     return table;
 }();
+
+}  // namespace kalmur

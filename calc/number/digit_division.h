@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace kalmur {
+
 inline constexpr std::uint64_t kDigitBase = std::uint64_t{1} << 32;
 
 // Divides `words` (most significant first, two digits each) in place, with
@@ -37,3 +39,5 @@ constexpr std::uint64_t DivideBySmall(std::array<std::uint64_t, Words>& words, s
                               return part / divisor;
                           });
 }
+
+}  // namespace kalmur

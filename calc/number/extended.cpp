@@ -6,6 +6,8 @@
 #include "calc/number/uint128.h"
 #include "calc/number/wide_division.h"
 
+namespace kalmur {
+
 // Every finite, non-zero operand is first unpacked into a normalized form,
 // significand × 2^(exponent − 63) with the significand's top bit set. An
 // exact result is then held as 128 bits, (high + low / 2^64) × 2^(exponent
@@ -326,3 +328,5 @@ bool operator<(Extended a, Extended b) {
     const Unpacked x = Unpack(smaller), y = Unpack(larger);
     return MagnitudeBelow(x, y);
 }
+
+}  // namespace kalmur

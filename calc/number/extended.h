@@ -23,6 +23,8 @@
 
 #include "calc/number/uint128.h"
 
+namespace kalmur {
+
 class Extended {
 public:
     static constexpr int kExponentBias = 16383;
@@ -112,3 +114,5 @@ private:
     std::uint16_t biasedExponent_ = 0;
     std::uint64_t significand_ = 0;
 };
+
+}  // namespace kalmur

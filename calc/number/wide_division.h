@@ -10,6 +10,8 @@
 
 #include "calc/number/digit_division.h"
 
+namespace kalmur {
+
 struct WideDivision {
     std::uint64_t quotient;
     std::uint64_t remainder;
@@ -58,3 +60,5 @@ inline WideDivision DivideWide(std::uint64_t high, std::uint64_t low, std::uint6
     return DivideWideInDigits(high, low, divisor);
 #endif
 }
+
+}  // namespace kalmur

@@ -13,6 +13,8 @@
 #include "calc/number/uint128.h"
 #include "calc/text/power_of_ten.h"
 
+namespace kalmur {
+
 namespace {
 
 constexpr int kDecimals = 6;
@@ -194,3 +196,5 @@ std::string NumberText(double value) {
     if (negative) text.insert(text.begin(), '-');
     return text;
 }
+
+}  // namespace kalmur

@@ -2,24 +2,18 @@
 
 #include <array>
 
+#include "platform/table_lookup.h"
+
 namespace {
 
-struct ShowState {
-    int showCommand;
-    TWindowState state;
-};
-
 // Kept: SW_SHOWMINIMIZED and the rest open it normal (ShowCommand/MainWindowOpening.*).
-constexpr std::array<ShowState, 2> kShowStates{{
+constexpr std::array<kalmur::Mapping<int, TWindowState>, 2> kShowStates{{
     {SW_SHOWMAXIMIZED, TWindowState::wsMaximized},
     {SW_SHOWMINNOACTIVE, TWindowState::wsMinimized},
 }};
 
 TWindowState StateFor(int showCommand) {
-    for (const ShowState& entry : kShowStates) {
-        if (entry.showCommand == showCommand) return entry.state;
-    }
-    return TWindowState::wsNormal;
+    return kalmur::LookUp(kShowStates, showCommand, TWindowState::wsNormal);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ int WinMain(int showCommand);
 template <class Form>
 int RunApplication(Form*& mainForm, int showCommand) {
     try {
-        Application->Initialize();
         Application->CreateForm(mainForm);
         ShowMainForm(*mainForm, showCommand);
         Application->Run();

@@ -12,6 +12,7 @@
 
 #include "calc/exponential/correctly_rounded_exp.h"
 
+namespace kalmur {
 namespace {
 
 // Arguments of the exponential: half from the whole range, half small
@@ -73,10 +74,11 @@ private:
 };
 
 }  // namespace
+}  // namespace kalmur
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    kalmur::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 }

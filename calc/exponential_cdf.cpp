@@ -12,6 +12,7 @@
 #include "calc/number/twice_rounded.h"
 #include "platform/fault_map.h"
 
+namespace kalmur {
 namespace {
 
 // t = (0 - X) / lambda with a 64-bit significand, for X > 0, raising the
@@ -70,7 +71,9 @@ double Probability(double lambda, double x) {
 }
 
 }  // namespace
+}  // namespace kalmur
 
 std::uint64_t ExponentialCdfBits(std::uint64_t lambdaBits, std::uint64_t xBits) {
+    using namespace kalmur;
     return BitsOf(Probability(DoubleOf(lambdaBits), DoubleOf(xBits)));
 }

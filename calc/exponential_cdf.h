@@ -14,5 +14,5 @@ std::uint64_t ExponentialCdfBits(std::uint64_t lambdaBits, std::uint64_t xBits);
 // P(x < X) for the exponential distribution with mean `lambda`: 0 unless
 // X > 0, else 1 - e^(-X/lambda) with a 64-bit significand, rounded to double.
 [[gnu::always_inline]] inline double ExponentialCdf(double lambda, double x) {
-    return DoubleOf(ExponentialCdfBits(BitsOf(lambda), BitsOf(x)));
+    return kalmur::DoubleOf(ExponentialCdfBits(kalmur::BitsOf(lambda), kalmur::BitsOf(x)));
 }

@@ -7,6 +7,8 @@
 #include "platform/message_box.h"
 #include "platform/module_file.h"
 
+namespace kalmur {
+
 namespace {
 
 std::string_view MathErrorKindName(MathErrorKind kind) {
@@ -30,3 +32,5 @@ double HandleMathError(const MathErrorRecord& record) {
     ShowMathErrorNotice(record);
     return record.proposedResult;
 }
+
+}  // namespace kalmur

@@ -33,6 +33,9 @@ class EUnderflow : public EMathError { using EMathError::EMathError; };
 // A call into the windowing system failed (a window could not be made).
 class EOSError : public Exception { using Exception::Exception; };
 
+// EOSError's message when the system names no cause for the failure.
+inline constexpr const char* kUnexplainedOSErrorMessage = "OS 機能呼び出しの失敗";
+
 // A form definition could not be read: it names something unknown, holds a
 // bad value or is cut short.
 class EReadError : public Exception { using Exception::Exception; };

@@ -15,10 +15,9 @@
 namespace {
 
 // x87 control word: all six faults masked, 64-bit precision, round to
-// nearest. SSE control: all faults masked, round to nearest.
+// nearest.
 constexpr std::uint16_t kX87ControlWord = 0x037F;
 constexpr std::uint32_t kSseControlMask = 0xFFC0;  // everything but the flags
-constexpr std::uint32_t kSseControl = 0x1F80;
 
 std::uint16_t X87ControlWord() {
     std::uint16_t word;
@@ -41,7 +40,8 @@ void LoadFloatingPointEnvironment() {
 }
 
 bool FloatingPointEnvironmentIsLoaded() {
-    return X87ControlWord() == kX87ControlWord && SseControl() == kSseControl;
+    return X87ControlWord() == kX87ControlWord &&
+           SseControl() == operating_system::kDefaultSseControl;
 }
 
 #else

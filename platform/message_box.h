@@ -1,9 +1,11 @@
 #pragma once
 // Modal message boxes. Every box goes to one installed presenter: the
-// widget layer on Linux installs one that shows a real dialog, tests install
-// one that records. With none installed, the system's default shows it: on
-// Windows the real MessageBoxW; on Linux (a program without a display) one
-// line on stderr, which counts as answered with OK.
+// widget layer installs one that shows a real dialog on Linux (Qt's) and in
+// the browser (the page's), tests install one that records. With none
+// installed, the system's default shows it: on Windows the real
+// MessageBoxW; elsewhere (a program without a display, or before the
+// widget layer starts) one line on stderr, which counts as answered with
+// OK.
 
 #include <functional>
 #include <string>

@@ -31,6 +31,10 @@ StartupRecord ReadStartupRecord();
 // pending fault flags cleared; the layer then sets the x87 precision.
 void ResetFloatingPointEnvironment();
 
+// The x86 SSE unit's control and status in that environment: every fault
+// masked, round to nearest, no flag raised.
+inline constexpr std::uint32_t kDefaultSseControl = 0x1F80;
+
 // The box shown when no presenter is installed; returns the button that
 // dismissed it. `owner` is the system's window handle, or null.
 int ShowDefaultMessageBox(void* owner, const std::string& text,

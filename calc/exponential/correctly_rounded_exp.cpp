@@ -7,6 +7,8 @@
 #include "calc/exponential/quick_exp.h"
 #include "calc/number/uint128.h"
 
+namespace kalmur {
+
 // Four ways, by |t| and by how near e^t lies to a halfway point:
 // - |t| < 2^-53: e^t = 1 + t + δ with 0 < δ < t², below t's last bit.
 //   Every halfway point between 64-bit neighbours near 1 is a multiple of
@@ -62,3 +64,5 @@ Extended CorrectlyRoundedExp(double t) {
     if (IsRoundingDecided(approximation)) return Rounded(approximation);
     return Rounded(ApproximateExp<4>(argument));
 }
+
+}  // namespace kalmur

@@ -10,4 +10,8 @@
 
 #include "calc/number/extended.h"
 
+namespace kalmur {
+
 Extended CorrectlyRoundedExp(double t);
+
+}  // namespace kalmur

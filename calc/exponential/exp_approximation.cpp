@@ -5,6 +5,8 @@
 #include "calc/exponential/exp_table.h"
 #include "calc/exponential/inverse_factorials.h"
 
+namespace kalmur {
+
 // e^t = 2^m × 2^(j/256) × e^r, with k = 256 m + j (0 <= j < 256) the
 // number of steps of ln2/256 in t, rounded down, and r = t − k ln2/256 in
 // [0, ln2/256) (calc/exponential/exp_reduction.h). Everything is unsigned
@@ -121,3 +123,5 @@ template bool IsRoundingDecided(const ExpApproximation<2>&);
 template bool IsRoundingDecided(const ExpApproximation<4>&);
 template Extended Rounded(const ExpApproximation<2>&);
 template Extended Rounded(const ExpApproximation<4>&);
+
+}  // namespace kalmur

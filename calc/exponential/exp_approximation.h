@@ -13,6 +13,8 @@
 #include "calc/exponential/fixed_point.h"
 #include "calc/number/extended.h"
 
+namespace kalmur {
+
 // significand × 2^(exponent − (64 × Words − 1)), the significand's top bit
 // set (a value in [1, 2) × 2^exponent).
 template <std::size_t Words>
@@ -43,3 +45,5 @@ extern template bool IsRoundingDecided(const ExpApproximation<2>&);
 extern template bool IsRoundingDecided(const ExpApproximation<4>&);
 extern template Extended Rounded(const ExpApproximation<2>&);
 extern template Extended Rounded(const ExpApproximation<4>&);
+
+}  // namespace kalmur

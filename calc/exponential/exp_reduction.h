@@ -12,6 +12,8 @@
 #include "calc/number/double_bits.h"
 #include "calc/number/uint128.h"
 
+namespace kalmur {
+
 // The argument t, decoded once by CorrectlyRoundedExp and handed to each way:
 // |t| = significand × 2^(exponent − 52).
 using ExpArgument = NormalDouble;
@@ -69,3 +71,5 @@ template <std::size_t Words, std::size_t StepWords = Words + 1>
         static_cast<std::uint64_t>(steps < 0 ? -steps : steps));
     return t.negative ? Difference(multiple, magnitude) : Difference(magnitude, multiple);
 }
+
+}  // namespace kalmur

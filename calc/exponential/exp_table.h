@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace kalmur {
+
 inline constexpr int kTableSteps = 256;  // steps of ln2/256 per octave
 inline constexpr int kTableWords = 4;
 inline constexpr int kStepWords = 5;
@@ -18,3 +20,5 @@ extern const std::uint64_t kStep[kStepWords];
 
 // 2^(j/256) × 2^255 for j = 0 ... 255: one integer bit, 255 fraction bits.
 extern const std::uint64_t kPowersOfTwo[kTableSteps][kTableWords];
+
+}  // namespace kalmur

@@ -10,6 +10,8 @@
 
 #include "calc/number/uint128.h"
 
+namespace kalmur {
+
 template <std::size_t Words>
 using Fixed = std::array<std::uint64_t, Words>;
 
@@ -120,3 +122,5 @@ Fixed<Words> HalvedWithTopBit(const Fixed<Words>& x, bool topBit) {
     }
     return result;
 }
+
+}  // namespace kalmur

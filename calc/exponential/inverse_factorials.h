@@ -9,33 +9,21 @@
 #include <cstdint>
 
 #include "calc/exponential/fixed_point.h"
+#include "calc/number/digit_division.h"
 #include "calc/number/uint128.h"
 
+namespace kalmur {
+
 inline constexpr int kMostSeriesTerms = 22;
-
-namespace inverse_factorials_detail {
-
-// x / divisor, rounded down, in 32-bit halves so that no 128-bit division
-// is needed.
-constexpr Fixed<4> DividedBySmall(const Fixed<4>& x, std::uint32_t divisor) {
-    Fixed<4> quotient{};
-    std::uint64_t remainder = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const std::uint64_t upper = remainder << 32 | x[i] >> 32;
-        const std::uint64_t lower = (upper % divisor) << 32 | (x[i] & 0xFFFFFFFFu);
-        quotient[i] = (upper / divisor) << 32 | lower / divisor;
-        remainder = lower % divisor;
-    }
-    return quotient;
-}
-
-}  // namespace inverse_factorials_detail
 
 inline constexpr std::array<Fixed<4>, kMostSeriesTerms + 1> kInverseFactorials = [] {
     std::array<Fixed<4>, kMostSeriesTerms + 1> table{};
     table[2] = {kTopBit, 0, 0, 0};
     for (int n = 3; n <= kMostSeriesTerms; ++n) {
-        table[n] = inverse_factorials_detail::DividedBySmall(table[n - 1], n);
+        table[n] = table[n - 1];
+        DivideBySmall(table[n], n);
     }
     return table;
 }();
+
+}  // namespace kalmur

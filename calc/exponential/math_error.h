@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace kalmur {
+
 enum class MathErrorKind { kOverflow, kUnderflow };
 
 struct MathErrorRecord {
@@ -20,3 +22,5 @@ struct MathErrorRecord {
 // name, with the error icon, task-modal, brought to the foreground, and
 // once it is dismissed gives the proposed result.
 double HandleMathError(const MathErrorRecord& record);
+
+}  // namespace kalmur

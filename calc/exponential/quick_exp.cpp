@@ -7,6 +7,8 @@
 #include "calc/number/uint128.h"
 #include "calc/number/undecided.h"
 
+namespace kalmur {
+
 // e^t = 2^m × T × e^r as in the two-word way (calc/exponential/exp_approximation.cpp):
 // T = 2^(j/256) from the table, k = 256 m + j, r = t − k ln2/256 in
 // [0, ln2/256), below 2^-8.5 (calc/exponential/exp_reduction.h). Then,
@@ -83,3 +85,5 @@ Extended QuickCorrectlyRoundedExp(const ExpArgument& t) {
     return Extended::FromFields(false, static_cast<std::uint16_t>(Extended::kExponentBias + octaves),
                                 significand);
 }
+
+}  // namespace kalmur

@@ -10,5 +10,9 @@
 #include "calc/exponential/exp_reduction.h"
 #include "calc/number/extended.h"
 
+namespace kalmur {
+
 // Requires a normal t with 2^-53 <= |t| and -708.39599609375 < t < 709.7822265625.
 Extended QuickCorrectlyRoundedExp(const ExpArgument& t);
+
+}  // namespace kalmur

@@ -6,6 +6,8 @@
 #include "calc/exponential/correctly_rounded_exp.h"
 #include "calc/exponential/math_error.h"
 
+namespace kalmur {
+
 namespace {
 
 // Kept: the limits are decided on the upper 32 bits of t (0x40862E42 and
@@ -32,3 +34,5 @@ Extended Exponential(double t) {
     if (std::fpclassify(t) == FP_ZERO || std::fpclassify(t) == FP_SUBNORMAL) return Extended(1.0);
     return CorrectlyRoundedExp(t);
 }
+
+}  // namespace kalmur

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace kalmur {
+
 inline constexpr std::uint64_t BitsOf(double value) {
     return __builtin_bit_cast(std::uint64_t, value);
 }
@@ -43,3 +45,5 @@ inline constexpr NormalDouble DecodedNormal(double value) {
     return {fields.negative, fields.biasedExponent - kDoubleExponentBias,
             fields.fraction | kDoubleImplicitBit};
 }
+
+}  // namespace kalmur

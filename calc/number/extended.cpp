@@ -6,6 +6,8 @@
 #include "calc/number/uint128.h"
 #include "calc/number/wide_division.h"
 
+namespace kalmur {
+
 // Every finite, non-zero operand is first unpacked into a normalized form,
 // significand × 2^(exponent − 63) with the significand's top bit set. An
 // exact result is then held as 128 bits, (high + low / 2^64) × 2^(exponent
@@ -26,8 +28,6 @@ struct Unpacked {
     std::uint64_t significand; // top bit set
 };
 
-int LeadingZeros(std::uint64_t x) { return std::countl_zero(x); }
-
 // Step 1: operands. Zero, infinity and NaN are told apart before this.
 bool IsUnsupported(Extended x) {
     // Unnormals, pseudo-infinities and pseudo-NaNs: the x87 refuses them.
@@ -38,7 +38,7 @@ bool IsUnsupported(Extended x) {
 Unpacked Unpack(Extended x) {
     const int exponent = x.BiasedExponent() == 0 ? kMinExponent
                                                  : x.BiasedExponent() - Extended::kExponentBias;
-    const int shift = LeadingZeros(x.Significand());
+    const int shift = std::countl_zero(x.Significand());
     return {x.Negative(), exponent - shift, x.Significand() << shift};
 }
 
@@ -121,7 +121,7 @@ Extended AlignedSum(const Unpacked& larger, const Unpacked& smaller) {
         sum.low = 0 - aligned.low;
         sum.high = larger.significand - aligned.high - (aligned.low != 0);
         if (sum.high == 0 && sum.low == 0) return Extended();  // x − x is +0
-        const int shift = sum.high != 0 ? LeadingZeros(sum.high) : 64 + LeadingZeros(sum.low);
+        const int shift = sum.high != 0 ? std::countl_zero(sum.high) : 64 + std::countl_zero(sum.low);
         sum = ShiftedLeft(sum, shift);
         exponent -= shift;
     }
@@ -149,7 +149,7 @@ Extended::Extended(double value) {
     // value = significand × 2^(biased − 1023 − 52), the integer bit implicit in a
     // normal double; a subnormal one is normalized here.
     const std::uint64_t significand = biased == 0 ? fraction : fraction | kDoubleImplicitBit;
-    const int shift = LeadingZeros(significand);
+    const int shift = std::countl_zero(significand);
     const int exponent = (biased == 0 ? 1 : biased) - kDoubleExponentBias - kDoubleFractionBits + 63 - shift;
     biasedExponent_ = static_cast<std::uint16_t>(exponent + kExponentBias);
     significand_ = significand << shift;
@@ -328,3 +328,5 @@ bool operator<(Extended a, Extended b) {
     const Unpacked x = Unpack(smaller), y = Unpack(larger);
     return MagnitudeBelow(x, y);
 }
+
+}  // namespace kalmur

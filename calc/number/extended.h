@@ -23,6 +23,8 @@
 
 #include "calc/number/uint128.h"
 
+namespace kalmur {
+
 class Extended {
 public:
     static constexpr int kExponentBias = 16383;
@@ -78,7 +80,6 @@ public:
     }
 
     Extended Negated() const { return FromFields(!negative_, biasedExponent_, significand_); }
-    Extended Magnitude() const { return FromFields(false, biasedExponent_, significand_); }
 
     // Rounded to a double, to nearest with ties to even: beyond the double
     // range infinity, below it a subnormal or zero; NaNs keep their sign and
@@ -113,3 +114,5 @@ private:
     std::uint16_t biasedExponent_ = 0;
     std::uint64_t significand_ = 0;
 };
+
+}  // namespace kalmur

@@ -6,6 +6,8 @@
 #include "calc/number/extended.h"
 #include "calc/number/uint128.h"
 
+namespace kalmur {
+
 namespace {
 
 constexpr int kExponentOffset = kDoubleExponentBias + kDoubleFractionBits;  // of the significand as an integer
@@ -97,3 +99,5 @@ std::uint64_t TwiceRoundedComplement(const Extended& e) {
     const std::uint64_t biasedExponent = static_cast<std::uint64_t>(kDoubleExponentBias + rounded64.exponent - 1);
     return (biasedExponent << kDoubleFractionBits) + rounded53;
 }
+
+}  // namespace kalmur

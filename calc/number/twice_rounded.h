@@ -16,6 +16,8 @@
 
 #include "calc/number/undecided.h"
 
+namespace kalmur {
+
 // If `candidate` is v = numerator × 2^scale / denominator (both non-zero)
 // rounded to a 64-bit significand and then to a double, both to nearest,
 // its bits; kUndecided if that cannot be shown quickly: when v is not within
@@ -32,3 +34,5 @@ class Extended;
 // any other e.
 //   TwiceRoundedComplement(Extended(0.25)) -> the bits of 0.75
 std::uint64_t TwiceRoundedComplement(const Extended& e);
+
+}  // namespace kalmur

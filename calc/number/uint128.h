@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace kalmur {
+
 // 2^63: a significand's top bit, and one half of a 64-bit fraction.
 inline constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
@@ -89,3 +91,5 @@ inline Significand64 WithCarry(std::uint64_t kept, bool up, int exponent) {
 inline Significand64 RoundedToEven(UInt128 x, int exponent) {
     return WithCarry(x.high, RoundsUpToEven(x.high, x.low), exponent);
 }
+
+}  // namespace kalmur

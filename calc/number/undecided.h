@@ -6,4 +6,8 @@
 
 #include <cstdint>
 
+namespace kalmur {
+
 inline constexpr std::uint64_t kUndecided = 0;
+
+}  // namespace kalmur

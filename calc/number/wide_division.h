@@ -5,7 +5,12 @@
 // division is used (one instruction on x86-64); elsewhere, long division in
 // base 2^32. Both are exact, so both give the same bits.
 
+#include <array>
 #include <cstdint>
+
+#include "calc/number/digit_division.h"
+
+namespace kalmur {
 
 struct WideDivision {
     std::uint64_t quotient;
@@ -14,13 +19,11 @@ struct WideDivision {
 
 namespace wide_division_detail {
 
-constexpr std::uint64_t kDigitBase = std::uint64_t{1} << 32;
-
 // One base-2^32 digit of (partial × 2^32 + next) / divisor, for
 // partial < divisor: estimated from the divisor's upper half, then
 // corrected (at most twice). The new partial remainder goes to `remainder`.
-inline std::uint64_t QuotientDigit(std::uint64_t partial, std::uint64_t next,
-                                   std::uint64_t divisor, std::uint64_t& remainder) {
+constexpr std::uint64_t QuotientDigit(std::uint64_t partial, std::uint64_t next,
+                                      std::uint64_t divisor, std::uint64_t& remainder) {
     const std::uint64_t divisorHigh = divisor >> 32, divisorLow = divisor & (kDigitBase - 1);
     std::uint64_t digit = partial / divisorHigh;
     std::uint64_t rest = partial - digit * divisorHigh;
@@ -39,12 +42,12 @@ inline std::uint64_t QuotientDigit(std::uint64_t partial, std::uint64_t next,
 // Long division in base 2^32; every processor can run this one.
 inline WideDivision DivideWideInDigits(std::uint64_t high, std::uint64_t low,
                                        std::uint64_t divisor) {
-    using wide_division_detail::kDigitBase;
-    using wide_division_detail::QuotientDigit;
-    std::uint64_t middle, remainder;
-    const std::uint64_t upper = QuotientDigit(high, low >> 32, divisor, middle);
-    const std::uint64_t lower = QuotientDigit(middle, low & (kDigitBase - 1), divisor, remainder);
-    return {(upper << 32) | lower, remainder};
+    std::array<std::uint64_t, 1> quotient{low};
+    const std::uint64_t remainder = DivideInDigits(
+        quotient, high, [divisor](std::uint64_t partial, std::uint64_t next, std::uint64_t& rest) {
+            return wide_division_detail::QuotientDigit(partial, next, divisor, rest);
+        });
+    return {quotient[0], remainder};
 }
 
 inline WideDivision DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
@@ -57,3 +60,5 @@ inline WideDivision DivideWide(std::uint64_t high, std::uint64_t low, std::uint6
     return DivideWideInDigits(high, low, divisor);
 #endif
 }
+
+}  // namespace kalmur

@@ -2,6 +2,8 @@
 
 #include "calc/text/entry_scanner.h"
 
+namespace kalmur {
+
 namespace {
 
 // Kept: only 32767 characters after the leading white space are looked at
@@ -126,3 +128,5 @@ DecimalText ScanDecimalText(std::string_view text) {
     ReadExponent(cursor, number);
     return number;
 }
+
+}  // namespace kalmur

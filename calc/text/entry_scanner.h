@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace kalmur {
+
 struct DecimalText {
     enum class Kind {
         kNoDigits,   // no digit in the mantissa, or every digit 0: a zero
@@ -30,3 +32,5 @@ inline constexpr int kExponentCap = 99999;
 // Reads `text` the way the conversion does: white space, sign, the INF and
 // NAN words, mantissa and exponent; whatever follows the number is ignored.
 DecimalText ScanDecimalText(std::string_view text);
+
+}  // namespace kalmur

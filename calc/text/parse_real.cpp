@@ -15,6 +15,7 @@
 #include "calc/text/power_of_ten.h"
 #include "platform/fault_map.h"
 
+namespace kalmur {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -89,8 +90,10 @@ double MagnitudeOf(const DecimalText& number) {
 }
 
 }  // namespace
+}  // namespace kalmur
 
 std::uint64_t ParseRealBits(std::string_view text) {
+    using namespace kalmur;
     const DecimalText number = ScanDecimalText(text);
     const double value = std::copysign(MagnitudeOf(number), number.negative ? -1.0 : 1.0);
     return BitsOf(value);

@@ -16,5 +16,5 @@ std::uint64_t ParseRealBits(std::string_view text);
 // sign and in upper case. Raises EOverflow only for a value beyond the
 // 64-bit-significand range whose decimal exponent is at most 4932 (2e4932).
 [[gnu::always_inline]] inline double ParseReal(std::string_view text) {
-    return DoubleOf(ParseRealBits(text));
+    return kalmur::DoubleOf(ParseRealBits(text));
 }

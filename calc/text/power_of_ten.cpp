@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace kalmur {
+
 namespace {
 
 // 10^0 .. 10^7: exact.
@@ -39,3 +41,5 @@ Extended PowerOfTen(unsigned n) {
     }
     return power;
 }
+
+}  // namespace kalmur

@@ -15,6 +15,7 @@ constexpr std::string_view kLead = "P(x<X)=";
 // Nearly every line is short and is put together in one buffer, so that
 // the string is made once.
 std::string FormatResultLine(double probability) {
+    using namespace kalmur;
     if (!HasShortNumberText(probability)) {
         return std::string(kLead) + NumberText(probability) + '\n';
     }

@@ -8,9 +8,12 @@
 #include <cstring>
 #include <iterator>
 
+#include "calc/number/digit_division.h"
 #include "calc/number/double_bits.h"
 #include "calc/number/uint128.h"
 #include "calc/text/power_of_ten.h"
+
+namespace kalmur {
 
 namespace {
 
@@ -42,19 +45,11 @@ std::uint64_t ShiftedRoundingToEven(UInt128 n, int count) {
     return split.high + RoundsUpToEven(split.high, split.low);
 }
 
-// n / 10, leaving n % 10 in `remainder`, in 32-bit steps, so no 128-bit type is needed.
+// n / 10, leaving n % 10 in `remainder`.
 UInt128 DividedByTen(UInt128 n, unsigned& remainder) {
-    constexpr std::uint64_t kLow32 = 0xFFFFFFFFu;
-    std::uint64_t rest = n.high % 10;
-    const std::uint64_t high = n.high / 10;
-    std::uint64_t low = 0;
-    for (int shift = 32; shift >= 0; shift -= 32) {
-        const std::uint64_t part = (rest << 32) | ((n.low >> shift) & kLow32);
-        low |= (part / 10) << shift;
-        rest = part % 10;
-    }
-    remainder = static_cast<unsigned>(rest);
-    return {high, low};
+    std::array<std::uint64_t, 2> words{n.high, n.low};
+    remainder = static_cast<unsigned>(DivideBySmall(words, 10));
+    return {words[0], words[1]};
 }
 
 std::string DecimalDigits(UInt128 n, int width) {
@@ -201,3 +196,5 @@ std::string NumberText(double value) {
     if (negative) text.insert(text.begin(), '-');
     return text;
 }
+
+}  // namespace kalmur

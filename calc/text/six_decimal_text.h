@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+namespace kalmur {
+
 // A double as the "%lf" conversion writes it: six decimals, "-" for a set
 // sign bit (also -0.000000), "+INF", "-INF", "+NAN", "-NAN". Magnitudes of
 // 10^13 and more keep at most 20 significant digits and pad with zeros;
@@ -18,3 +20,5 @@ std::string NumberText(double value);
 inline constexpr std::size_t kLongestShortNumberText = 21;
 bool HasShortNumberText(double value);
 char* WriteShortNumberText(double value, char* end);
+
+}  // namespace kalmur

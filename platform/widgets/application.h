@@ -13,12 +13,15 @@
 
 class TApplication : public TComponent {
 public:
-    // Starts the toolkit on the display. The display is tried first: when
-    // there is none, EOSError says so (the toolkit itself would abort the
-    // process). Then the toolkit's texts follow the system's language, the
-    // form's face is substituted where missing, message boxes are shown as
-    // dialogs, and every window takes the SVG icon in the resource
-    // `iconResource`.
+    // Starts the toolkit. On Qt the display is tried first: when there is
+    // none, EOSError says so (Qt itself would abort the process); then Qt's
+    // texts follow the system's language, the form's face is substituted
+    // where missing, message boxes are shown as Qt's dialogs, and every
+    // window takes the SVG icon in the resource `iconResource`. On Windows
+    // the application window is made (hidden, the title its text, the icon
+    // `iconResource` its own) and boxes are the system's; EOSError when it
+    // cannot be made. In the browser boxes are the page's dialogs, and the
+    // page's manifest names the icon.
     TApplication(std::string title, std::string_view iconResource);
     ~TApplication() override;
 
@@ -31,15 +34,13 @@ public:
     // window is made.
     void SetDesktopEntry(std::string_view id);
 
-    // The window that owns the error box. The toolkit has no application
-    // window, so the main window stands in; null before there is one.
+    // The window that owns the error box: the main window's. Before there
+    // is one, the application window on Windows; null on Qt and in the
+    // browser, which have no application window.
     HWND Handle() const;
 
     // The first form created through CreateForm, or null.
     TCustomForm* MainForm() const { return mainForm_; }
-
-    // Runs the initialisation hook; the program installs none.
-    void Initialize() {}
 
     // Makes a form owned by the application into `reference`, which is
     // null until the form is made and stays null if its constructor

@@ -8,9 +8,10 @@
 
 #include "platform/widgets/font.h"
 
-// The density the screen's text is laid out at, in pixels per inch: 96
-// unless the system scales. Qt reports its logical density; Windows the
-// main window's monitor's.
+// The density the screen's text is laid out at, in pixels per inch: Qt
+// reports its logical density (96 unless the system scales). Windows and
+// the page answer 96 whatever the screen, as there each window scales for
+// its monitor (the browser for its device pixels) by itself.
 int ScreenPixelsPerInch();
 
 // The height in pixels of a line of text in `font`, as the system measures

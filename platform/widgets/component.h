@@ -27,7 +27,6 @@ public:
     // leaves the owner.
     ~TComponent() override;
 
-    TComponent* Owner() const { return owner_; }
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 

@@ -3,7 +3,6 @@
 // as high as its font needs.
 
 #include <string>
-#include <string_view>
 
 #include "platform/widgets/control.h"
 
@@ -13,7 +12,6 @@ public:
 
     // The whole current text.
     std::string Text() const;
-    void SetText(std::string_view text);
 
     // Takes the height the font gives: one line of text and its border.
     void AdjustHeight();

@@ -14,3 +14,16 @@ bool TCustomForm::CloseRequested() {
     if (Application && Application->MainForm() == this) Application->Terminate();
     return true;
 }
+
+void TCustomForm::SetWindowState(TWindowState state) {
+    windowState_ = state;
+    if (Visible()) Show();
+}
+
+TWinControl* TCustomForm::ActiveControl() const {
+    for (TControl* control : Controls()) {
+        auto* windowed = dynamic_cast<TWinControl*>(control);
+        if (windowed && windowed->Focused()) return windowed;
+    }
+    return nullptr;
+}

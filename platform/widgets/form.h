@@ -32,8 +32,6 @@ public:
     void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
     int TextHeight() const { return textHeight_; }
     void SetTextHeight(int textHeight) { textHeight_ = textHeight; }
-    bool OldCreateOrder() const { return oldCreateOrder_; }
-    void SetOldCreateOrder(bool oldCreateOrder) { oldCreateOrder_ = oldCreateOrder; }
 
     // Outer bounds, frame included.
     void SetBounds(int left, int top, int width, int height) override;
@@ -70,7 +68,6 @@ private:
     TColor color_ = TColor::clBtnFace;
     int pixelsPerInch_ = 96;
     int textHeight_ = 0;
-    bool oldCreateOrder_ = false;
     TWindowState windowState_ = TWindowState::wsNormal;
 };
 

@@ -124,8 +124,10 @@ constexpr Property<TControl> kControlProperties[] = {
 constexpr Property<TCustomForm> kFormProperties[] = {
     {"Caption", [](TCustomForm& f, const PropertyValue& v, PropertyContext&) { f.SetCaption(Text(v)); }},
     {"Color", [](TCustomForm& f, const PropertyValue& v, PropertyContext&) { f.SetColor(Color(v)); }},
-    {"OldCreateOrder", [](TCustomForm& f, const PropertyValue& v, PropertyContext&) {
-         f.SetOldCreateOrder(Boolean(v)); }},
+    // Kept: read and checked, then dropped, as no create event is bound
+    // (tests/ui/form_definition_test.cpp: "unknown truth value").
+    {"OldCreateOrder", [](TCustomForm&, const PropertyValue& v, PropertyContext&) {
+         static_cast<void>(Boolean(v)); }},
     {"PixelsPerInch", [](TCustomForm& f, const PropertyValue& v, PropertyContext&) {
          f.SetPixelsPerInch(PositiveNumber(v)); }},
     {"TextHeight", [](TCustomForm& f, const PropertyValue& v, PropertyContext&) {

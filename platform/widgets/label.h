@@ -21,11 +21,9 @@ public:
     // announces it as it is set, once, also when it is the same as before
     // (a result computed again). Labels are not news unless made so.
     void SetAnnouncesCaption(bool announces) { announcesCaption_ = announces; }
-    bool AnnouncesCaption() const { return announcesCaption_; }
 
     // The control this label is the caption of: assistive technology reads
     // the label's text as that control's name.
-    TWinControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(TWinControl* control);
 
     // Gives the label a context menu of one entry, named `entry`, that puts
@@ -45,11 +43,11 @@ protected:
 
 private:
     // Each backend's: hands the caption to the widget (false while there is
-    // no widget to draw it yet), and has assistive technology announce it.
+    // no widget to draw it yet), and has assistive technology announce
+    // `line`, the caption without its closing line feed.
     bool ShowCaption();
-    void AnnounceCaption();
+    void AnnounceCaption(std::string_view line);
 
     std::string caption_;
-    TWinControl* focusControl_ = nullptr;
     bool announcesCaption_ = false;
 };

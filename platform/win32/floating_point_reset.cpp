@@ -10,6 +10,6 @@ void operating_system::ResetFloatingPointEnvironment() {
     // fault masked, no flag. (_controlfp_s is no way either: under Wine it
     // reports success and leaves the x87 precision as it was.)
     std::fesetenv(FE_DFL_ENV);
-    std::uint32_t sseControl = 0x1F80;
+    std::uint32_t sseControl = kDefaultSseControl;
     __asm__ volatile("ldmxcsr %0" : : "m"(sseControl));
 }

@@ -9,6 +9,7 @@
 #include "calc/exponential/correctly_rounded_exp.h"
 #include "calc/exponential/exp_approximation.h"
 
+namespace kalmur {
 namespace {
 
 struct Case {
@@ -121,3 +122,4 @@ TEST(ExpRounding, RoundsToNearestTiesToEvenAndCarriesIntoTheExponent) {
 }
 
 }  // namespace
+}  // namespace kalmur

@@ -22,6 +22,7 @@
 #include "calc/exponential/exp_table.h"
 #include "calc/exponential/quick_exp.h"
 
+namespace kalmur {
 namespace {
 
 constexpr double kOverflowLimit = 709.7822265625;
@@ -308,3 +309,4 @@ TEST(ExpReference, TableHoldsTheRoundedConstants) {
 }
 
 }  // namespace
+}  // namespace kalmur

@@ -12,6 +12,7 @@
 #include "platform/exceptions.h"
 #include "support/recording_presenter.h"
 
+namespace kalmur {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -88,3 +89,4 @@ TEST(Exponential, KeepsSixtyFourBits) {
 }
 
 }  // namespace
+}  // namespace kalmur

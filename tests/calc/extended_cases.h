@@ -13,6 +13,8 @@
 #include "calc/number/extended.h"
 #include "calc/extended_operands.h"
 
+namespace kalmur {
+
 // The count in the environment variable `variable`, else `otherwise`.
 inline long long CaseCount(const char* variable, long long otherwise) {
     const char* text = std::getenv(variable);
@@ -45,3 +47,5 @@ std::string CompareFields(Describe operands, Extended software, const char* orac
     if (software.SameBits(expected)) return {};
     return operands() + " gives " + HexFields(software) + ", " + oracle + " " + HexFields(expected);
 }
+
+}  // namespace kalmur

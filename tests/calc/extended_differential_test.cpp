@@ -21,6 +21,7 @@
 #include "calc/extended_operands.h"
 #include "calc/x87_fields.h"
 
+namespace kalmur {
 namespace {
 
 constexpr std::uint16_t kLinuxControlWord = 0x037F;  // faults masked, 64-bit precision, to nearest
@@ -32,7 +33,7 @@ std::uint16_t X87ControlWord() {
     return word;
 }
 
-long long CaseCount() { return ::CaseCount("KALMUR_EXTENDED_CASES", kDefaultCases); }
+long long CaseCount() { return kalmur::CaseCount("KALMUR_EXTENDED_CASES", kDefaultCases); }
 
 template <typename Describe>
 std::string CompareBits(Describe operands, Extended software, long double hardware) {
@@ -166,5 +167,6 @@ TEST_F(ExtendedDifferential, RoundedToInteger) {
 }
 
 }  // namespace
+}  // namespace kalmur
 
 #endif

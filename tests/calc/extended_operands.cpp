@@ -6,6 +6,8 @@
 
 #include "calc/number/uint128.h"
 
+namespace kalmur {
+
 namespace {
 
 constexpr int kBias = Extended::kExponentBias;
@@ -528,3 +530,5 @@ std::string HexBits(double value) {
                   static_cast<unsigned long long>(__builtin_bit_cast(std::uint64_t, value)));
     return text;
 }
+
+}  // namespace kalmur

@@ -18,6 +18,8 @@
 
 #include "calc/number/extended.h"
 
+namespace kalmur {
+
 struct OperandPair {
     Extended a;
     Extended b;
@@ -88,3 +90,5 @@ bool IsCanonical(Extended value);
 // "{-, 0x3FFF, 0x8000000000000000}": the fields, for failure messages.
 std::string HexFields(Extended value);
 std::string HexBits(double value);
+
+}  // namespace kalmur

@@ -20,6 +20,7 @@
 #include "calc/extended_cases.h"
 #include "calc/extended_operands.h"
 
+namespace kalmur {
 namespace {
 
 constexpr long long kDefaultCases = 100000;
@@ -33,7 +34,7 @@ constexpr mpfr_exp_t kSmallestExponent = -16444;
 // have E = 1 in this formula.
 constexpr int kFieldsOffset = Extended::kExponentBias + 63;
 
-long long CaseCount() { return ::CaseCount("KALMUR_EXTENDED_REFERENCE_CASES", kDefaultCases); }
+long long CaseCount() { return kalmur::CaseCount("KALMUR_EXTENDED_REFERENCE_CASES", kDefaultCases); }
 
 class Mpfr {
 public:
@@ -176,3 +177,4 @@ TEST_F(ExtendedReference, ToDouble) {
 }
 
 }  // namespace
+}  // namespace kalmur

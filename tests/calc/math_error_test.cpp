@@ -10,6 +10,7 @@
 #include "support/program_file.h"
 #include "support/recording_presenter.h"
 
+namespace kalmur {
 namespace {
 
 TEST(MathError, OverflowShowsTheNoticeAndKeepsTheProposedResult) {
@@ -32,3 +33,4 @@ TEST(MathError, UnderflowIsSilentAndGivesZero) {
 }
 
 }  // namespace
+}  // namespace kalmur

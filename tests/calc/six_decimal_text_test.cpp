@@ -14,6 +14,7 @@
 #include "calc/number/extended.h"
 #include "calc/text/six_decimal_text.h"
 
+namespace kalmur {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -98,3 +99,4 @@ TEST(NumberText, SixDecimalsRoundAsTheNumberTypeDoes) {
 }
 
 }  // namespace
+}  // namespace kalmur

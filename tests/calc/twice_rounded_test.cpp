@@ -13,6 +13,7 @@
 #include "calc/number/twice_rounded.h"
 #include "calc/number/uint128.h"
 
+namespace kalmur {
 namespace {
 
 struct Quotient {
@@ -136,3 +137,4 @@ TEST(TwiceRoundedComplement, LeavesEveryOtherValueToTheNumberType) {
 }
 
 }  // namespace
+}  // namespace kalmur

@@ -14,6 +14,7 @@
 
 #if defined(__SIZEOF_INT128__)
 
+namespace kalmur {
 namespace {
 
 __extension__ typedef unsigned __int128 Unsigned128;
@@ -77,9 +78,11 @@ TEST(WideArithmetic, LongDivisionMatchesTheWideType) {
 }
 
 }  // namespace
+}  // namespace kalmur
 
 #endif
 
+namespace kalmur {
 namespace {
 
 struct RoundingCase {
@@ -124,3 +127,4 @@ TEST(WideArithmetic, ShiftKeepsWhatFallsOutAsTheStickyBit) {
 }
 
 }  // namespace
+}  // namespace kalmur

@@ -10,6 +10,8 @@
 
 #include "calc/number/extended.h"
 
+namespace kalmur {
+
 inline Extended X87Fields(long double x) {
     unsigned char bytes[sizeof x] = {};
     std::memcpy(bytes, &x, sizeof x);
@@ -31,3 +33,5 @@ inline long double X87Value(Extended x) {
     std::memcpy(&value, bytes, sizeof value);
     return value;
 }
+
+}  // namespace kalmur

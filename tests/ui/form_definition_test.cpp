@@ -109,6 +109,8 @@ const Broken kBroken[] = {
      "line 3: Color: \"clPurple\" is not a value this property takes"},
     {"unknown style", kWindow + kLabel + "  Font.Style: {fsBold, fsUnderline}\n" + kButton + kEnd,
      "line 6: Font.Style: \"fsUnderline\" is not a value this property takes"},
+    {"unknown truth value", kWindow + "  OldCreateOrder: Maybe\n" + kLabel + kButton + kEnd,
+     "line 3: OldCreateOrder: \"Maybe\" is not a value this property takes"},
     {"unknown method", kWindow + kLabel + "[Button1: TButton]\n  OnClick: Button9Click\n" + kEnd,
      "line 7: OnClick: TTestForm has no method Button9Click"},
     {"missing control", kWindow + kLabel + kEnd, "no control for the field Button1 of TTestForm"},

@@ -110,8 +110,8 @@ class Selection : public MainWindow {
 protected:
     void SetUp() override {
         MainWindow::SetUp();
-        form->Edit1->SetText("12.5");
-        form->Edit2->SetText("3");
+        Type(*form->Edit1, "12.5");
+        Type(*form->Edit2, "3");
     }
     static bool WholeTextSelected(const TEdit& edit) {
         return Box(edit)->hasFocus() && Box(edit)->selectedText() == Box(edit)->text();

@@ -208,6 +208,7 @@ TEST_P(LabelSize, FollowsTheCaptionLineByLine) {
 constexpr Caption kCaptions[] = {
     {"", " ", 1},                                   // empty: one blank wide
     {"P(x<X)=0.393469\n", "P(x<X)=0.393469", 1},    // a final line feed starts no line
+    {"\n", " ", 1},                                 // so a line feed alone is an empty caption
     {"a\nlonger", "longer", 2},                     // a line feed starts a line
     {"long line\nb", "long line", 2},
     {"a\tb", "a\tb", 1},                            // tabs expanded, never wrapped

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/exceptions.h"
-#include "platform/floating_point_environment.h"
 #include "platform/message_box.h"
 #include "platform/module_file.h"
 #include "platform/widgets/qt/display_connection.h"
@@ -16,6 +15,7 @@
 #include "platform/widgets/qt/qt_message_box.h"
 #include "platform/widgets/qt/resources.h"
 #include "platform/widgets/qt/toolkit_translations.h"
+#include "platform/widgets/window_making.h"
 #include "platform/widgets/window_procedure.h"
 
 namespace {
@@ -61,11 +61,11 @@ void RequireDisplay() {
 TApplication::TApplication(std::string title, std::string_view iconResource)
     : TComponent(nullptr), title_(std::move(title)) {
     RequireDisplay();
-    {
+    // The toolkit makes a window of its own as it starts.
+    MakeNativeWindow([this] {
         const PlatformStartGuard startingThePlatform;
         toolkit_ = std::make_unique<Toolkit>();
-    }
-    LoadFloatingPointEnvironment();  // the toolkit has made its own window
+    });
     // The loop ends when the main window closes (Terminate), not when Qt
     // sees no window left, as after an error box at a failed start.
     QApplication::setQuitOnLastWindowClosed(false);

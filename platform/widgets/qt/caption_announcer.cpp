@@ -37,8 +37,8 @@ CaptionAnnouncer::CaptionAnnouncer(QWidget* label) : QWidget(label) {
     hide();
 }
 
-void CaptionAnnouncer::Announce(const QString& caption) {
-    line_ = caption.endsWith(u'\n') ? caption.chopped(1) : caption;
+void CaptionAnnouncer::Announce(const QString& line) {
+    line_ = line;
     if (isActiveWindow()) {
         ShowAnew();
     } else if (!pending_) {

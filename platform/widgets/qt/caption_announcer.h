@@ -13,13 +13,13 @@ class CaptionAnnouncer : public QWidget {
 public:
     explicit CaptionAnnouncer(QWidget* label);
 
-    // Makes `caption` (without its closing line feed) the notification's
-    // name and shows the notification afresh, so it is read out once, also
-    // when the caption is the same as before. While the window is not the
+    // Makes `line` the notification's name and shows the notification
+    // afresh, so it is read out once, also when the line is the same as
+    // before. While the window is not the
     // active one (a message box was just closed over it), that waits until
     // it is again and the screen reader has said where the focus is: what
     // it says then would cut the news short.
-    void Announce(const QString& caption);
+    void Announce(const QString& line);
 
     const QString& Line() const { return line_; }
 

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QFont>
 
-#include "platform/floating_point_environment.h"
 #include "platform/exceptions.h"
 #include "platform/widgets/qt/native_window.h"
+#include "platform/widgets/window_making.h"
 
 TControl::TControl(TComponent* owner, std::unique_ptr<NativeWindow> native)
     : TComponent(owner), native_(std::move(native)) {}
@@ -54,8 +54,9 @@ HWND TWinControl::Handle() {
     if (Parent()) Parent()->Handle();
     QWidget& widget = *Native().widget;
     if (widget.isWindow() && !widget.testAttribute(Qt::WA_WState_Created)) {
-        if (widget.winId() == 0) throw EOSError("OS 機能呼び出しの失敗");
-        LoadFloatingPointEnvironment();
+        MakeNativeWindow([&widget] {
+            if (widget.winId() == 0) throw EOSError(kUnexplainedOSErrorMessage);
+        });
     }
     return &widget;
 }

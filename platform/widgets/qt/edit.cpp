@@ -16,8 +16,6 @@ TEdit::TEdit(TComponent* owner)
 
 std::string TEdit::Text() const { return ToStdString(Box(*this).text()); }
 
-void TEdit::SetText(std::string_view text) { Box(*this).setText(ToQString(text)); }
-
 int TEdit::TextLineHeight() const { return QFontMetrics(Box(*this).font()).height(); }
 
 // The windowing system reports none: a border is one pixel high.

@@ -47,11 +47,6 @@ TWindowState TCustomForm::WindowState() const {
     return Visible() ? TWindowState::wsNormal : windowState_;
 }
 
-void TCustomForm::SetWindowState(TWindowState state) {
-    windowState_ = state;
-    if (Visible()) Show();
-}
-
 bool TCustomForm::Visible() const { return Window(*this).isVisible(); }
 
 void TCustomForm::Show() {
@@ -67,15 +62,6 @@ void TCustomForm::Show() {
 }
 
 void TCustomForm::Close() { Window(*this).close(); }
-
-TWinControl* TCustomForm::ActiveControl() const {
-    const QWidget* focus = Window(*this).focusWidget();
-    for (TControl* control : Controls()) {
-        auto* windowed = dynamic_cast<TWinControl*>(control);
-        if (windowed && windowed->Native().widget == focus) return windowed;
-    }
-    return nullptr;
-}
 
 void TCustomForm::ArrangeControls() {
     // Windowed controls lie above every label, which the window paints;

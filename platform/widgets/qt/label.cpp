@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/widgets/caption_lines.h"
 #include "platform/widgets/qt/native_widgets.h"
 #include "platform/widgets/qt/native_window.h"
 
@@ -15,10 +16,10 @@ LabelWindow& Window(const TLabel& label) {
 
 QSize CaptionSize(const QString& caption, const QFont& font) {
     const QFontMetrics metrics(font);
-    const QStringList lines = CaptionLines(caption.isEmpty() ? QStringLiteral(" ") : caption);
+    const std::vector<std::u16string_view> lines = CaptionLines(Utf16View(caption));
     int width = 0;
-    for (const QString& line : lines) {
-        width = std::max(width, metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, line).width());
+    for (std::u16string_view line : lines) {
+        width = std::max(width, metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, ToQString(line)).width());
     }
     return {width, static_cast<int>(lines.size()) * metrics.height()};
 }
@@ -35,10 +36,9 @@ bool TLabel::ShowCaption() {
 
 // QLabel tells assistive technology of the new name itself, but screen
 // readers do not read out a label's new name: news is announced.
-void TLabel::AnnounceCaption() { Window(*this).AnnounceText(); }
+void TLabel::AnnounceCaption(std::string_view line) { Window(*this).Announce(ToQString(line)); }
 
 void TLabel::SetFocusControl(TWinControl* control) {
-    focusControl_ = control;
     Window(*this).setBuddy(control ? control->Native().widget.data() : nullptr);
 }
 

@@ -11,13 +11,9 @@
 
 #include <algorithm>
 
+#include "platform/widgets/caption_lines.h"
 #include "platform/widgets/qt/caption_announcer.h"
-
-QStringList CaptionLines(const QString& caption) {
-    QStringList lines = caption.split(u'\n');
-    if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
-    return lines;
-}
+#include "platform/widgets/qt/native_window.h"
 
 LabelWindow::LabelWindow() { setTextFormat(Qt::PlainText); }
 
@@ -28,11 +24,13 @@ void LabelWindow::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     painter.setPen(palette().color(textRole_));
     const int lineHeight = fontMetrics().height();
-    const QStringList lines = CaptionLines(text());
-    for (int i = 0; i < lines.size(); ++i) {
-        const QRect line(0, i * lineHeight, width(), lineHeight);
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs,
-                         lines[i]);
+    const QString caption = text();
+    int top = 0;
+    for (std::u16string_view line : CaptionLines(Utf16View(caption))) {
+        painter.drawText(QRect(0, top, width(), lineHeight),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs,
+                         ToQString(line));
+        top += lineHeight;
     }
 }
 
@@ -51,15 +49,14 @@ void LabelWindow::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-void LabelWindow::AnnounceText() {
+void LabelWindow::Announce(const QString& line) {
     if (!announcer_) announcer_ = new CaptionAnnouncer(this);
-    announcer_->Announce(text());
+    announcer_->Announce(line);
 }
 
 void LabelWindow::CopyCaption() {
-    QString caption = text();
-    if (caption.endsWith(u'\n')) caption.chop(1);
-    QGuiApplication::clipboard()->setText(caption);
+    const QString caption = text();
+    QGuiApplication::clipboard()->setText(ToQString(WithoutClosingLineFeed(Utf16View(caption))));
 }
 
 EditWindow::EditWindow() {

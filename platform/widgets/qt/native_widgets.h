@@ -12,10 +12,6 @@
 
 class CaptionAnnouncer;
 
-// The lines a caption is drawn in: a line feed starts a new line, and a
-// line feed at the very end ends the last line without starting another.
-QStringList CaptionLines(const QString& caption);
-
 // A label: opaque, in the window's colour, its caption drawn from the
 // top-left corner line by line, nothing outside its box. A QLabel
 // underneath, so assistive technology reads its text as its name.
@@ -26,8 +22,8 @@ public:
     // With an entry text, a right-click offers a menu of that one entry,
     // which copies the caption; with none (the default), no menu.
     void SetCopyEntry(const QString& entry) { copyEntry_ = entry; }
-    // Has screen readers read out the text now, once.
-    void AnnounceText();
+    // Has screen readers read out `line` now, once.
+    void Announce(const QString& line);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,15 +3,12 @@
 #include <QApplication>
 #include <array>
 
+#include "platform/table_lookup.h"
+
 namespace {
 
-struct ColorMapping {
-    TColor color;
-    QPalette::ColorRole role;
-};
-
 // The system colours as the toolkit's style names them.
-constexpr std::array<ColorMapping, 3> kColorRoles{{
+constexpr std::array<kalmur::Mapping<TColor, QPalette::ColorRole>, 3> kColorRoles{{
     {TColor::clBtnFace, QPalette::Button},
     {TColor::clWindow, QPalette::Base},
     {TColor::clWindowText, QPalette::WindowText},
@@ -28,8 +25,5 @@ QWidget* WidgetFromHandle(void* handle) {
 }
 
 QPalette::ColorRole ColorRole(TColor color) {
-    for (const ColorMapping& mapping : kColorRoles) {
-        if (mapping.color == color) return mapping.role;
-    }
-    return QPalette::Window;
+    return kalmur::LookUp(kColorRoles, color, QPalette::Window);
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,16 @@ inline QString ToQString(std::string_view text) {
 }
 
 inline std::string ToStdString(const QString& text) { return text.toUtf8().toStdString(); }
+
+// The characters of a Qt text, seen in place, and back: for the rules
+// written once for every toolkit's characters.
+inline std::u16string_view Utf16View(const QString& text) {
+    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
+}
+
+inline QString ToQString(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The widget behind a window handle, or null if the handle names no widget
 // that is still alive.

@@ -1,6 +1,5 @@
 #include "platform/widgets/application.h"
 
-#include "platform/floating_point_environment.h"
 #include "platform/message_box.h"
 #include "platform/widgets/web/native_window.h"
 #include "platform/widgets/web/page.h"
@@ -25,7 +24,6 @@ struct TApplication::Toolkit {
 TApplication::TApplication(std::string title, std::string_view)
     : TComponent(nullptr), toolkit_(std::make_unique<Toolkit>()), title_(std::move(title)) {
     toolkit_->previousPresenter = InstallMessageBoxPresenter(PresentInPage);
-    LoadFloatingPointEnvironment();
     Application = this;
 }
 

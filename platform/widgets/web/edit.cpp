@@ -15,10 +15,6 @@ std::string TEdit::Text() const {
     return copy;
 }
 
-void TEdit::SetText(std::string_view text) {
-    kalmur_page_set_text(Native().element, std::string(text).c_str());
-}
-
 int TEdit::TextLineHeight() const { return LineHeight(Font()); }
 
 // The page's borders are one pixel high.

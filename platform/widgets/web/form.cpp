@@ -31,8 +31,6 @@ void TCustomForm::SetBounds(int left, int top, int width, int height) {
 
 TWindowState TCustomForm::WindowState() const { return windowState_; }
 
-void TCustomForm::SetWindowState(TWindowState state) { windowState_ = state; }
-
 bool TCustomForm::Visible() const { return Native().shown; }
 
 void TCustomForm::Show() {
@@ -50,15 +48,6 @@ void TCustomForm::Close() {
     if (!Native().closeRequested()) return;
     Native().shown = false;
     kalmur_page_set_shown(Native().element, false);
-}
-
-TWinControl* TCustomForm::ActiveControl() const {
-    const int focused = kalmur_page_focused();
-    for (TControl* control : Controls()) {
-        auto* windowed = dynamic_cast<TWinControl*>(control);
-        if (windowed && focused != 0 && windowed->Native().element == focused) return windowed;
-    }
-    return nullptr;
 }
 
 void TCustomForm::ArrangeControls() {

@@ -4,10 +4,6 @@
 
 mergeInto(LibraryManager.library, {
   $KalmurNews: {
-    withoutClosingLineFeed: function (text) {
-      return text.replace(/\n$/, '');
-    },
-
     // A polite live region, unseen, in the page from the start: a reader
     // only follows a region it has seen before its text changes. The page
     // may arrive with it.
@@ -34,7 +30,7 @@ mergeInto(LibraryManager.library, {
   kalmur_page_announce: function (text) {
     // A new node each time, so that a line the same as the last is said too.
     var line = document.createElement('p');
-    line.textContent = KalmurNews.withoutClosingLineFeed(UTF8ToString(text));
+    line.textContent = UTF8ToString(text);
     KalmurNews.region().replaceChildren(line);
   },
 

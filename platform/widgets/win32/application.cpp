@@ -3,11 +3,11 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "platform/floating_point_environment.h"
 #include "platform/widgets/win32/accessibility.h"
 #include "platform/widgets/win32/message_loop.h"
 #include "platform/widgets/win32/native_window.h"
 #include "platform/widgets/win32/os_error.h"
+#include "platform/widgets/window_making.h"
 #include "platform/widgets/window_procedure.h"
 #include "platform/win32/utf16.h"
 
@@ -38,12 +38,13 @@ TApplication::TApplication(std::string title, std::string_view iconResource)
     InitCommonControlsEx(&controls);
     const HICON icon = LoadIconW(ProgramInstance(), Utf16FromUtf8(iconResource).c_str());
     RegisterApplicationWindowClass(icon);
-    toolkit_->window = CreateWindowExW(0, kApplicationWindowClass, Utf16FromUtf8(title_).c_str(),
-                                       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
-                                       nullptr, nullptr, ProgramInstance(), nullptr);
-    if (!toolkit_->window) RaiseLastOSError();
-    StartAccessibility();
-    LoadFloatingPointEnvironment();  // making a window may change it
+    MakeNativeWindow([this] {
+        toolkit_->window = CreateWindowExW(0, kApplicationWindowClass, Utf16FromUtf8(title_).c_str(),
+                                           WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0,
+                                           0, nullptr, nullptr, ProgramInstance(), nullptr);
+        if (!toolkit_->window) RaiseLastOSError();
+        StartAccessibility();
+    });
     Application = this;
 }
 

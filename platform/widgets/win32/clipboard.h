@@ -1,9 +1,9 @@
 #pragma once
 // Inside the layer only: text onto the clipboard.
 
-#include <string>
+#include <string_view>
 
 #include "platform/widgets/win32/native_window.h"
 
-// Puts `text` on the clipboard without a line feed it may end in.
-void CopyWithoutClosingLineFeed(HWND owner, std::wstring text);
+// Puts `text` on the clipboard as it stands.
+void CopyToClipboard(HWND owner, std::wstring_view text);

@@ -1,10 +1,10 @@
 #include "platform/widgets/control.h"
 
 #include "platform/exceptions.h"
-#include "platform/floating_point_environment.h"
 #include "platform/widgets/win32/fonts.h"
 #include "platform/widgets/win32/native_window.h"
 #include "platform/widgets/win32/os_error.h"
+#include "platform/widgets/window_making.h"
 
 namespace {
 
@@ -58,18 +58,19 @@ void TControl::PlaceNative() {
         if (!loading_) ShowWindow(native_->window, SW_SHOWNA);
     } else {
         // Made in its parent at once, unseen while a definition is read.
-        const int dpi = ControlDpi(*this);
-        const RECT& b = native_->bounds;
-        native_->window = CreateWindowExW(
-            native_->exStyle, native_->className, native_->text.c_str(),
-            native_->style | WS_CHILD | WS_CLIPSIBLINGS | (loading_ ? 0 : WS_VISIBLE),
-            ToPhysical(b.left, dpi), ToPhysical(b.top, dpi), ToPhysical(b.right - b.left, dpi),
-            ToPhysical(b.bottom - b.top, dpi), parent_->Handle(),
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())), ProgramInstance(), nullptr);
-        if (!native_->window) RaiseLastOSError();
-        SetWindowLongPtrW(native_->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        if (native_->windowMade) native_->windowMade(native_->window);
-        LoadFloatingPointEnvironment();  // making a window may change it
+        MakeNativeWindow([this] {
+            const int dpi = ControlDpi(*this);
+            const RECT& b = native_->bounds;
+            native_->window = CreateWindowExW(
+                native_->exStyle, native_->className, native_->text.c_str(),
+                native_->style | WS_CHILD | WS_CLIPSIBLINGS | (loading_ ? 0 : WS_VISIBLE),
+                ToPhysical(b.left, dpi), ToPhysical(b.top, dpi), ToPhysical(b.right - b.left, dpi),
+                ToPhysical(b.bottom - b.top, dpi), parent_->Handle(),
+                reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())), ProgramInstance(), nullptr);
+            if (!native_->window) RaiseLastOSError();
+            SetWindowLongPtrW(native_->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+            if (native_->windowMade) native_->windowMade(native_->window);
+        });
     }
 }
 
@@ -86,7 +87,7 @@ void TControl::ApplyFont() {
 }
 
 HWND TWinControl::Handle() {
-    if (!Native().window) throw EOSError("OS 機能呼び出しの失敗");
+    if (!Native().window) throw EOSError(kUnexplainedOSErrorMessage);
     return Native().window;
 }
 

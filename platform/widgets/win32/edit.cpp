@@ -48,11 +48,6 @@ std::string TEdit::Text() const {
     return Utf8FromUtf16(text);
 }
 
-void TEdit::SetText(std::string_view text) {
-    Native().text = Utf16FromUtf8(text);
-    if (Native().window) SetWindowTextW(Native().window, Native().text.c_str());
-}
-
 int TEdit::TextLineHeight() const { return TextHeight(Font()); }
 
 // The system's.

@@ -50,11 +50,11 @@ FontCache& Fonts() {
 
 HFONT FontHandle(const TFont& font, int dpi) { return Fonts().Get(font, dpi); }
 
-SIZE TextExtent(const TFont& font, int dpi, const std::wstring& text) {
+SIZE TextExtent(const TFont& font, int dpi, std::wstring_view text) {
     HDC screen = GetDC(nullptr);
     const HGDIOBJ previous = SelectObject(screen, FontHandle(font, dpi));
     RECT box{0, 0, 0, 0};
-    DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &box,
+    DrawTextW(screen, text.data(), static_cast<int>(text.size()), &box,
               DT_CALCRECT | DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX);
     SelectObject(screen, previous);
     ReleaseDC(nullptr, screen);

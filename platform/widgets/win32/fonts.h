@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 #include "platform/widgets/font.h"
 
 // The font for `font` at `dpi` pixels to the inch; made once, kept until the
@@ -13,4 +15,4 @@ HFONT FontHandle(const TFont& font, int dpi);
 
 // The size `text` takes in `font` at `dpi`, in that density's pixels: a line
 // feed starts a line, tabs are expanded, nothing wraps.
-SIZE TextExtent(const TFont& font, int dpi, const std::wstring& text);
+SIZE TextExtent(const TFont& font, int dpi, std::wstring_view text);

@@ -2,10 +2,11 @@
 
 #include <array>
 
-#include "platform/floating_point_environment.h"
+#include "platform/table_lookup.h"
 #include "platform/widgets/win32/form_window.h"
 #include "platform/widgets/win32/native_window.h"
 #include "platform/widgets/win32/os_error.h"
+#include "platform/widgets/window_making.h"
 #include "platform/win32/utf16.h"
 
 namespace {
@@ -14,23 +15,13 @@ namespace {
 // the controls are not painted over.
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-struct ShowState {
-    TWindowState state;
-    int showCommand;
-};
-
-constexpr std::array<ShowState, 3> kShowCommands{{
+constexpr std::array<kalmur::Mapping<TWindowState, int>, 3> kShowCommands{{
     {TWindowState::wsNormal, SW_SHOWNORMAL},
     {TWindowState::wsMinimized, SW_SHOWMINNOACTIVE},
     {TWindowState::wsMaximized, SW_SHOWMAXIMIZED},
 }};
 
-int ShowCommandFor(TWindowState state) {
-    for (const ShowState& entry : kShowCommands) {
-        if (entry.state == state) return entry.showCommand;
-    }
-    return SW_SHOWNORMAL;
-}
+int ShowCommandFor(TWindowState state) { return kalmur::LookUp(kShowCommands, state, SW_SHOWNORMAL); }
 
 }  // namespace
 
@@ -38,11 +29,12 @@ TCustomForm::TCustomForm(TComponent* owner)
     : TWinControl(owner, std::make_unique<NativeWindow>(NativeWindow{kFormWindowClass, kFormStyle})) {
     NativeWindow& native = Native();
     native.closeRequested = [this] { return CloseRequested(); };
-    native.window = CreateWindowExW(0, RegisterFormWindowClass(), L"", kFormStyle, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                    ProgramInstance(), this);
-    if (!native.window) RaiseLastOSError();
-    LoadFloatingPointEnvironment();  // making a window may change it
+    MakeNativeWindow([this, &native] {
+        native.window = CreateWindowExW(0, RegisterFormWindowClass(), L"", kFormStyle, CW_USEDEFAULT,
+                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                        ProgramInstance(), this);
+        if (!native.window) RaiseLastOSError();
+    });
 }
 
 HWND TCustomForm::Handle() { return TWinControl::Handle(); }
@@ -69,11 +61,6 @@ TWindowState TCustomForm::WindowState() const {
     return TWindowState::wsNormal;
 }
 
-void TCustomForm::SetWindowState(TWindowState state) {
-    windowState_ = state;
-    if (Visible()) Show();
-}
-
 bool TCustomForm::Visible() const { return IsWindowVisible(Native().window) != FALSE; }
 
 void TCustomForm::Show() {
@@ -84,15 +71,6 @@ void TCustomForm::Show() {
 }
 
 void TCustomForm::Close() { SendMessageW(Native().window, WM_CLOSE, 0, 0); }
-
-TWinControl* TCustomForm::ActiveControl() const {
-    const HWND focus = GetFocus();
-    for (TControl* control : Controls()) {
-        auto* windowed = dynamic_cast<TWinControl*>(control);
-        if (windowed && focus && windowed->Native().window == focus) return windowed;
-    }
-    return nullptr;
-}
 
 void TCustomForm::ArrangeControls() {
     // Top to bottom: the windowed controls in tab order (which the dialog

@@ -7,7 +7,9 @@
 #include <array>
 #include <string>
 
+#include "platform/table_lookup.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/caption_lines.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/label.h"
@@ -18,23 +20,13 @@
 
 namespace {
 
-struct SystemColor {
-    TColor color;
-    int index;
-};
-
-constexpr std::array<SystemColor, 3> kSystemColors{{
+constexpr std::array<kalmur::Mapping<TColor, int>, 3> kSystemColors{{
     {TColor::clBtnFace, COLOR_BTNFACE},
     {TColor::clWindow, COLOR_WINDOW},
     {TColor::clWindowText, COLOR_WINDOWTEXT},
 }};
 
-int SystemColorIndex(TColor color) {
-    for (const SystemColor& entry : kSystemColors) {
-        if (entry.color == color) return entry.index;
-    }
-    return COLOR_BTNFACE;
-}
+int SystemColorIndex(TColor color) { return kalmur::LookUp(kSystemColors, color, COLOR_BTNFACE); }
 
 TCustomForm* FormOf(HWND window) { return dynamic_cast<TCustomForm*>(ControlOfWindow(window)); }
 
@@ -129,7 +121,7 @@ bool ContextMenu(TCustomForm& form, HWND window, LPARAM lParam) {
                 label->Native().copyEntry.c_str());
     const UINT chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
     DestroyMenu(menu);
-    if (chosen == kCopy) CopyWithoutClosingLineFeed(window, label->Native().text);
+    if (chosen == kCopy) CopyToClipboard(window, WithoutClosingLineFeed(std::wstring_view(label->Native().text)));
     return true;
 }
 

@@ -1,7 +1,9 @@
 #include "platform/widgets/label.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "platform/widgets/caption_lines.h"
 #include "platform/widgets/win32/accessibility.h"
 #include "platform/widgets/win32/fonts.h"
 #include "platform/widgets/win32/native_window.h"
@@ -13,14 +15,6 @@ namespace {
 // wrapped, "&" as it stands; it fills its box with the colour its form
 // answers WM_CTLCOLORSTATIC with, so it is opaque.
 constexpr DWORD kLabelStyle = SS_LEFTNOWORDWRAP | SS_NOPREFIX;
-
-// The text measured: one blank for an empty caption, and a line feed at
-// the very end starts no line.
-std::wstring MeasuredText(const std::wstring& caption) {
-    if (caption.empty()) return L" ";
-    if (caption.size() > 1 && caption.back() == L'\n') return caption.substr(0, caption.size() - 1);
-    return caption;
-}
 
 // Logical pixels that hold `physical` ones: rounded up, so nothing is cut.
 int Covering(int physical, int dpi) { return (physical * kLogicalDpi + dpi - 1) / dpi; }
@@ -39,11 +33,10 @@ bool TLabel::ShowCaption() {
     return true;
 }
 
-// Screen readers speak it when they are free.
-void TLabel::AnnounceCaption() { AnnounceLiveRegionChange(Native()); }
+// Screen readers speak it when they are free, reading it from the window.
+void TLabel::AnnounceCaption(std::string_view) { AnnounceLiveRegionChange(Native()); }
 
 void TLabel::SetFocusControl(TWinControl* control) {
-    focusControl_ = control;
     if (!control) return;
     control->Native().accessibleName = Native().text;
     NameForAssistiveTechnology(control->Native().window, Native().text);
@@ -58,7 +51,7 @@ void TLabel::SetCopyMenu(std::string_view entry) {
 
 void TLabel::AdjustBounds() {
     const int dpi = ControlDpi(*this);
-    const SIZE size = TextExtent(Font(), dpi, MeasuredText(Native().text));
+    const SIZE size = TextExtent(Font(), dpi, MeasuredCaption(std::wstring_view(Native().text)));
     SetBounds(Left(), Top(), Covering(size.cx, dpi), Covering(size.cy, dpi));
 }
 

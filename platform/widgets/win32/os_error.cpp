@@ -27,6 +27,6 @@ std::string SystemDescription(DWORD code) {
 
 void RaiseLastOSError() {
     const DWORD code = GetLastError();
-    if (code == 0) throw EOSError("OS 機能呼び出しの失敗");
+    if (code == 0) throw EOSError(kUnexplainedOSErrorMessage);
     throw EOSError("システムエラー。コード：" + std::to_string(code) + ".\r\n" + SystemDescription(code));
 }

@@ -1,5 +1,7 @@
 // The calculator's page in Debian's Chromium and Firefox ESR:
 //   node run.mjs SITE_DIR
+// with the widget layer's table of cases in contract/ beside SITE_DIR
+// (cmake --build --preset web --target widget_contract_page).
 // The site is served once; each browser is started once for all suites;
 // each case opens a fresh page.
 import { after, before, describe } from 'node:test';
@@ -10,6 +12,7 @@ import * as accessibility from './cases/accessibility.mjs';
 import * as app from './cases/app.mjs';
 import * as boxes from './cases/boxes.mjs';
 import * as calculation from './cases/calculation.mjs';
+import * as contract from './cases/contract.mjs';
 import * as ending from './cases/ending.mjs';
 import * as keyboard from './cases/keyboard.mjs';
 import * as layout from './cases/layout.mjs';
@@ -18,7 +21,7 @@ import * as offline from './cases/offline.mjs';
 import * as start from './cases/start.mjs';
 
 const SUITES = [calculation, boxes, keyboard, layout, news, accessibility, ending, offline, app,
-                start];
+                start, contract];
 
 const site = process.argv[2];
 if (!site) throw new Error('usage: node run.mjs SITE_DIR');

@@ -9,9 +9,10 @@
 #include "contract/contract_table.h"
 #include "contract/observations.h"
 
-namespace {
-
+// Found by the test's messages next to ContractCase.
 void PrintTo(const ContractCase& contractCase, std::ostream* os) { *os << contractCase.name; }
+
+namespace {
 
 class WidgetContract : public testing::TestWithParam<ContractCase> {};
 

@@ -104,8 +104,10 @@ $(WEB_TEST_PACKAGES): $(WEB_TESTS)/package-lock.json
 	scripts/install-deps web-test
 	cd $(WEB_TESTS) && npm ci --no-audit --no-fund
 
-# The page in Debian's Chromium and Firefox ESR, headless, and in WebKitGTK on an Xvfb.
+# The page in Debian's Chromium and Firefox ESR, headless, and in WebKitGTK
+# on an Xvfb; and the widget layer's table of cases in a page of its own.
 test-web: web $(WEB_TEST_PACKAGES)
+	cmake --build --preset web --target widget_contract_page
 	node $(WEB_TESTS)/run.mjs $(WEB_DIR)/site
 
 # This machine's result_lines: the reference of every differential run.

@@ -87,8 +87,10 @@ public:
     std::vector<TWinControl*> WindowedControlsInTabOrder() const;
 
     // The control's window handle. Asking for it makes the windows that do
-    // not exist yet: first the parent form's (hidden), then this one's.
-    // Raises EOSError when the windowing system cannot make them.
+    // not exist yet: first the parent form's (hidden), then this one's; a
+    // control without a parent gets its window hidden, and keeps the handle
+    // when it is placed. Raises EOSError when the windowing system cannot
+    // make them.
     virtual HWND Handle();
 
     int TabOrder() const { return tabOrder_; }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/widgets/backend.h"
+#include "platform/widgets/font_pixels.h"
 #include "platform/widgets/form.h"
 
 namespace {
@@ -30,7 +31,7 @@ void ScaleEdges(TControl& control, int measured, int stored) {
 // is scaled and rounded, and then pixels again at the screen's density.
 void ScaleOwnFont(TControl& control, int measured, int stored, int designDensity) {
     TFont font = control.Font();
-    const int pixels = std::abs(font.Height);
+    const int pixels = FontPixels(font.Height);
     const auto points = Ratio(std::int64_t{pixels} * kPointsPerInch * measured,
                               1, std::int64_t{designDensity} * stored);
     const int scaled = static_cast<int>(Ratio(points, ScreenPixelsPerInch(), kPointsPerInch));

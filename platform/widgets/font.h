@@ -2,6 +2,8 @@
 // A control's font as the form definition describes it. Heights are in
 // pixels; a negative height is the height of the characters without the
 // font's internal leading, which is what the toolkit calls the pixel size.
+// A font is drawn at most 32767 pixels high either way: the form reader
+// rejects a higher one, and one set otherwise is held to that.
 
 #include <string>
 

@@ -49,8 +49,9 @@ public:
     // The control with the focus, or null.
     TWinControl* ActiveControl() const;
 
-    // Puts the windowed controls above every label and chains the tab
-    // order; done once the definition has been read.
+    // Puts the windowed controls above every label, the one earlier in tab
+    // order on top where two overlap, and chains the tab order; done once
+    // the definition has been read.
     void ArrangeControls();
 
 protected:

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <variant>
 
 #include "platform/widgets/button.h"
 #include "platform/widgets/edit.h"
+#include "platform/widgets/font_pixels.h"
 #include "platform/widgets/label.h"
 
 namespace {
@@ -76,7 +78,10 @@ TFontStyles Styles(const PropertyValue& value) {
 
 int FontHeight(const PropertyValue& value) {
     const int height = WholeNumber(value);
-    if (height == 0) throw BadValue("a font height is not 0");
+    if (height == 0 || height < -kLargestFontPixels || height > kLargestFontPixels) {
+        throw BadValue("a font height is not 0 and at most " + std::to_string(kLargestFontPixels) +
+                       " pixels either way");
+    }
     return height;
 }
 

@@ -28,12 +28,15 @@ __declspec(dllimport) LONG __stdcall SetWindowLongA(HWND window, int index, LONG
 
 #else
 
-// The window's current value at `index` (GWL_STYLE: its style); 0 for any
-// other index or a handle that names no window.
+// The window's current value at `index` (GWL_STYLE: its style, which here
+// holds only the bits set through SetWindowLongA, 0 before; Windows's holds
+// its own bits too); 0 for any other index or a handle that names no window.
 LONG GetWindowLongA(HWND window, int index);
 
 // Sets the value at `index` and returns the previous one; a window takes a
-// new style at once (an entry box with ES_RIGHT aligns its text right).
+// new style at once (an entry box with ES_RIGHT aligns its text right). On
+// Windows the entry box is made anew once the change's message is handled,
+// so its handle changes then.
 LONG SetWindowLongA(HWND window, int index, LONG value);
 
 #endif

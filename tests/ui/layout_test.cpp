@@ -149,7 +149,7 @@ TEST_F(MainWindow, WindowOpensAtItsOuterPlaceWithItsCaptionOnButtonFace) {
     EXPECT_TRUE(window.autoFillBackground());
 }
 
-TEST_F(MainWindow, LabelsArePaintedInDefinitionOrderUnderEveryWindowedControl) {
+TEST_F(MainWindow, LabelsArePaintedInDefinitionOrderUnderTheWindowedControlsInTabOrder) {
     std::vector<std::string> bottomToTop;
     for (QObject* child : Widget(*form)->children()) {
         if (child->isWidgetType()) {
@@ -158,8 +158,9 @@ TEST_F(MainWindow, LabelsArePaintedInDefinitionOrderUnderEveryWindowedControl) {
             }
         }
     }
+    // The first in tab order on top, as on Windows.
     const std::vector<std::string> expected{"Label1", "Label2", "Label3", "Label5", "Label6",
-                                            "Label4", "Edit1",  "Edit2",  "Button2", "Button1"};
+                                            "Label4", "Button1", "Button2", "Edit2", "Edit1"};
     EXPECT_EQ(bottomToTop, expected);
     // So the exponent covers the end of the title line.
     EXPECT_TRUE(Widget(*form->Label4)->geometry().intersects(Widget(*form->Label1)->geometry()));

@@ -1,5 +1,7 @@
 // The calculator's page in Debian's Chromium, Firefox ESR and WebKitGTK:
 //   node run.mjs SITE_DIR [ENGINE...]   (Chromium, Firefox, WebKit: all when none is named)
+// with the widget layer's table of cases in contract/ beside SITE_DIR
+// (cmake --build --preset web --target widget_contract_page).
 // The site is served once; each browser is started once for all suites;
 // each case opens a fresh page. The time each engine took closes the
 // output.
@@ -11,6 +13,7 @@ import * as accessibility from './cases/accessibility.mjs';
 import * as app from './cases/app.mjs';
 import * as boxes from './cases/boxes.mjs';
 import * as calculation from './cases/calculation.mjs';
+import * as contract from './cases/contract.mjs';
 import * as ending from './cases/ending.mjs';
 import * as keyboard from './cases/keyboard.mjs';
 import * as layout from './cases/layout.mjs';
@@ -20,7 +23,7 @@ import * as start from './cases/start.mjs';
 import * as upgrade from './cases/upgrade.mjs';
 
 const SUITES = [calculation, boxes, keyboard, layout, news, accessibility, ending, offline, app,
-                start, upgrade];
+                start, upgrade, contract];
 
 const [site, ...engines] = process.argv.slice(2);
 if (!site) throw new Error('usage: node run.mjs SITE_DIR [ENGINE...]');

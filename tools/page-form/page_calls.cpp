@@ -165,6 +165,14 @@ void kalmur_page_set_right_aligned(int number, int right) {
     Element(number)->SetStyle("text-align", right ? "right" : "left");
 }
 
+void kalmur_page_set_stack_level(int number, int level) {
+    if (level) {
+        Element(number)->SetStyle("z-index", std::to_string(level));
+    } else {
+        Element(number)->RemoveStyle("z-index");
+    }
+}
+
 int kalmur_page_line_height(const char*, int pixels, int, int) { return LineHeight(Face(), pixels); }
 
 int kalmur_page_text_width(const char*, int, int, int, const char*) { return 0; }

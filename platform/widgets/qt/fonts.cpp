@@ -4,9 +4,9 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <array>
-#include <cstdlib>
 #include <string_view>
 
+#include "platform/widgets/font_pixels.h"
 #include "platform/widgets/qt/native_window.h"
 
 namespace {
@@ -64,7 +64,7 @@ void InstallFontSubstitutes() {
 QFont ToQFont(const TFont& font) {
     QFont result;
     if (!font.Name.empty()) result.setFamily(FaceToAskFor(font.Name));
-    if (font.Height != 0) result.setPixelSize(std::abs(font.Height));
+    if (font.Height != 0) result.setPixelSize(FontPixels(font.Height));
     result.setBold(font.Style.bold);
     result.setItalic(font.Style.italic);
     return result;

@@ -65,11 +65,12 @@ void TCustomForm::Close() { Window(*this).close(); }
 
 void TCustomForm::ArrangeControls() {
     // Windowed controls lie above every label, which the window paints;
-    // raised in placing order, so that a later one covers an earlier one.
-    for (TControl* control : Controls()) {
-        if (auto* w = dynamic_cast<TWinControl*>(control)) w->Native().widget->raise();
-    }
+    // raised last in tab order first, so that where two overlap the one
+    // earlier in tab order is on top, as on Windows.
     const std::vector<TWinControl*> windowed = WindowedControlsInTabOrder();
+    for (auto control = windowed.rbegin(); control != windowed.rend(); ++control) {
+        (*control)->Native().widget->raise();
+    }
     for (std::size_t i = 1; i < windowed.size(); ++i) {
         QWidget::setTabOrder(windowed[i - 1]->Native().widget, windowed[i]->Native().widget);
     }

@@ -1,15 +1,15 @@
 #include "platform/widgets/web/fonts.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/widgets/backend.h"
+#include "platform/widgets/font_pixels.h"
 #include "platform/widgets/web/page.h"
 
 namespace {
 
 int Pixels(const TFont& font) {
-    return font.Height == 0 ? kDefaultFontPixels : std::abs(font.Height);
+    return font.Height == 0 ? kDefaultFontPixels : FontPixels(font.Height);
 }
 
 }  // namespace

@@ -51,14 +51,19 @@ void TCustomForm::Close() {
 }
 
 void TCustomForm::ArrangeControls() {
-    // The page paints later elements over earlier ones and its keyboard
-    // follows their order: the labels stay first, in the order they are
-    // painted, and the windowed controls follow in tab order.
+    // The windowed controls lie above every label, the one earlier in tab
+    // order on top where two overlap, as on Windows; the labels keep the
+    // page's own order, a later one over an earlier one.
+    const std::vector<TWinControl*> windowed = WindowedControlsInTabOrder();
+    for (std::size_t i = 0; i < windowed.size(); ++i) {
+        kalmur_page_set_stack_level(windowed[i]->Native().element, static_cast<int>(windowed.size() - i));
+    }
+    // The page's keyboard follows the elements' order: the labels stay
+    // first, and the windowed controls follow in tab order.
     std::vector<TControl*> arranged;
     for (TControl* control : Controls()) {
         if (!dynamic_cast<TWinControl*>(control)) arranged.push_back(control);
     }
-    const std::vector<TWinControl*> windowed = WindowedControlsInTabOrder();
     arranged.insert(arranged.end(), windowed.begin(), windowed.end());
     // Placed in that order already (the definition lists them so): nothing
     // moves, and a box the page arrived with keeps the focus a person gave it.

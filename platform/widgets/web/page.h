@@ -20,7 +20,8 @@ enum PageElementKind : int {
 // returns its number. The page may arrive with the window's elements in it
 // (tools/page-form writes them, numbered as the program makes them): the
 // one of the same number and kind is taken over as it stands instead,
-// shown, with what a person has typed into it and the focus.
+// shown, with what a person has typed into it and the focus; one of
+// another kind leaves the page, so that no two elements share an id.
 int kalmur_page_create(int kind);
 // Takes the element out of the page for good.
 void kalmur_page_remove(int element);
@@ -48,6 +49,10 @@ void kalmur_page_inherit_font(int element);
 void kalmur_page_set_background(int element, int color);
 // An input's text flush with its right edge, or its left.
 void kalmur_page_set_right_aligned(int element, int right);
+// Where the element lies among those it overlaps in its container: one of
+// a higher level covers it, one of the same level covers it if it comes
+// later; 0 is the level of everything not given one.
+void kalmur_page_set_stack_level(int element, int level);
 
 // The height of a line of text in the font (ascent plus descent, each
 // rounded up to a whole pixel, as the desktop's font engines round them),

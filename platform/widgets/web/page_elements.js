@@ -45,12 +45,15 @@ mergeInto(LibraryManager.library, {
       KalmurNews.region();
     },
 
-    // The element of that number and kind that the page arrived with.
+    // The element of that number and kind that the page arrived with. One
+    // of another kind under that id is left from another window: it goes,
+    // so that the element made in its place is the only one of its id.
     arrival: function (number, kind) {
       var made = KalmurPage.kinds[kind];
       var element = document.getElementById('kalmur-' + number);
-      if (!element || !element.matches(made.tag + '.' + made.className) ||
-          KalmurPage.numberOf(element) >= 0) {
+      if (!element || KalmurPage.numberOf(element) >= 0) return null;
+      if (!element.matches(made.tag + '.' + made.className)) {
+        element.remove();
         return null;
       }
       KalmurPage.arrived.push(element);
@@ -250,6 +253,11 @@ mergeInto(LibraryManager.library, {
   kalmur_page_set_right_aligned__deps: ['$KalmurPage'],
   kalmur_page_set_right_aligned: function (number, right) {
     KalmurPage.element(number).style.textAlign = right ? 'right' : 'left';
+  },
+
+  kalmur_page_set_stack_level__deps: ['$KalmurPage'],
+  kalmur_page_set_stack_level: function (number, level) {
+    KalmurPage.element(number).style.zIndex = level ? String(level) : '';
   },
 
   kalmur_page_line_height__deps: ['$KalmurPage'],

@@ -1,6 +1,5 @@
 #include "platform/widgets/control.h"
 
-#include "platform/exceptions.h"
 #include "platform/widgets/win32/fonts.h"
 #include "platform/widgets/win32/native_window.h"
 #include "platform/widgets/win32/os_error.h"
@@ -20,6 +19,37 @@ HWND FormWindow(const TControl& control) {
     const TControl* top = &control;
     while (top->Parent()) top = top->Parent();
     return top->Native().window;
+}
+
+// Where the window of a control without a parent waits, hidden, until it is
+// placed: a child window needs a parent, and this one is never shown.
+HWND WaitingRoom() {
+    static HWND room = nullptr;
+    if (!room || !IsWindow(room)) {
+        room = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                               ProgramInstance(), nullptr);
+        if (!room) RaiseLastOSError();
+    }
+    return room;
+}
+
+// Makes the control's window in `parent`.
+void MakeWindow(TControl& control, HWND parent, bool visible) {
+    NativeWindow& native = control.Native();
+    MakeNativeWindow([&] {
+        const int dpi = ControlDpi(control);
+        const RECT& b = native.bounds;
+        native.window = CreateWindowExW(
+            native.exStyle, native.className, native.text.c_str(),
+            native.style | WS_CHILD | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0),
+            ToPhysical(b.left, dpi), ToPhysical(b.top, dpi), ToPhysical(b.right - b.left, dpi),
+            ToPhysical(b.bottom - b.top, dpi), parent,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())), ProgramInstance(),
+            nullptr);
+        if (!native.window) RaiseLastOSError();
+        SetWindowLongPtrW(native.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+        if (native.windowMade) native.windowMade(native.window);
+    });
 }
 
 }  // namespace
@@ -53,24 +83,13 @@ void TControl::PlaceNative() {
         return;
     }
     if (native_->window) {
-        // Hidden as it was taken out: shown again, as a new one would be.
+        // Hidden as it was taken out (or made without a parent): shown
+        // again, as a new one would be.
         ::SetParent(native_->window, parent_->Handle());
         if (!loading_) ShowWindow(native_->window, SW_SHOWNA);
     } else {
         // Made in its parent at once, unseen while a definition is read.
-        MakeNativeWindow([this] {
-            const int dpi = ControlDpi(*this);
-            const RECT& b = native_->bounds;
-            native_->window = CreateWindowExW(
-                native_->exStyle, native_->className, native_->text.c_str(),
-                native_->style | WS_CHILD | WS_CLIPSIBLINGS | (loading_ ? 0 : WS_VISIBLE),
-                ToPhysical(b.left, dpi), ToPhysical(b.top, dpi), ToPhysical(b.right - b.left, dpi),
-                ToPhysical(b.bottom - b.top, dpi), parent_->Handle(),
-                reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())), ProgramInstance(), nullptr);
-            if (!native_->window) RaiseLastOSError();
-            SetWindowLongPtrW(native_->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-            if (native_->windowMade) native_->windowMade(native_->window);
-        });
+        MakeWindow(*this, parent_->Handle(), !loading_);
     }
 }
 
@@ -86,8 +105,13 @@ void TControl::ApplyFont() {
     FontChanged();
 }
 
+// A control with a parent has its window from its placing on; one without
+// has it made here, hidden, until it is placed.
 HWND TWinControl::Handle() {
-    if (!Native().window) throw EOSError(kUnexplainedOSErrorMessage);
+    if (!Native().window) {
+        MakeWindow(*this, WaitingRoom(), false);
+        ApplyFont();
+    }
     return Native().window;
 }
 

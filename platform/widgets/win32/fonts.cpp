@@ -1,11 +1,11 @@
 #include "platform/widgets/win32/fonts.h"
 
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <tuple>
 
 #include "platform/widgets/backend.h"
+#include "platform/widgets/font_pixels.h"
 #include "platform/widgets/win32/native_window.h"
 #include "platform/win32/utf16.h"
 
@@ -30,7 +30,8 @@ private:
     // A negative height is the characters' height without internal leading,
     // which is what CreateFontW takes a negative height for too.
     static HFONT Make(const TFont& font, int dpi) {
-        const int height = font.Height == 0 ? -ToPhysical(12, dpi) : ToPhysical(font.Height, dpi);
+        const int pixels = font.Height == 0 ? 12 : FontPixels(font.Height);
+        const int height = font.Height > 0 ? ToPhysical(pixels, dpi) : -ToPhysical(pixels, dpi);
         HFONT made = CreateFontW(height, 0, 0, 0, font.Style.bold ? FW_BOLD : FW_NORMAL,
                                  font.Style.italic, FALSE, FALSE, static_cast<DWORD>(font.Charset),
                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,

@@ -47,6 +47,16 @@ LRESULT LabelColors(TCustomForm& form, HDC dc, HWND label) {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
 }
 
+// The client area in the form's colour as the system has it now. The
+// class's brush would keep the colour it had at registration: under Wine a
+// change of the system's colours (a dark scheme) makes new brushes.
+LRESULT EraseBackground(const TCustomForm& form, HWND window, HDC dc) {
+    RECT client;
+    GetClientRect(window, &client);
+    FillRect(dc, &client, GetSysColorBrush(SystemColorIndex(form.Color())));
+    return TRUE;
+}
+
 void Command(TCustomForm& form, WPARAM wParam, LPARAM lParam) {
     // IDOK and IDCANCEL from the dialog manager (Enter in an entry box,
     // Escape) come without a control: no button answers to them.
@@ -131,6 +141,7 @@ LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     NativeWindow& native = form->Native();
     switch (message) {
         case WM_COMMAND: Command(*form, wParam, lParam); return 0;
+        case WM_ERASEBKGND: return EraseBackground(*form, window, reinterpret_cast<HDC>(wParam));
         case WM_CTLCOLORSTATIC:
             return LabelColors(*form, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
         case WM_CLOSE:

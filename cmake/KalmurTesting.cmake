@@ -53,8 +53,9 @@ function(kalmur_add_test_suite target)
       ${KALMUR_EMULATED_TEST_PROPERTIES} ${suite_PROPERTIES})
   else()
     # The cases are listed when ctest starts, not when the suite is linked:
-    # a build runs none of the programs it makes.
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+    # a build runs none of the programs it makes. A loaded machine may take
+    # more than the default 5 s to start a suite that only lists them.
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       PROPERTIES LABELS unit ${suite_PROPERTIES})
   endif()
 endfunction()

@@ -2,7 +2,7 @@
 # time at 16, 24, 32, 48 and 256 pixels (the largest kept as PNG inside the
 # .ico), TFORM1 from ui/main_window.form, the version and the manifest (both
 # naming the project's version, debian/changelog's).
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+include(KalmurIcon)
 find_program(ICOTOOL icotool REQUIRED)
 
 set(icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icon)
@@ -10,10 +10,7 @@ set(KALMUR_ICON_FILE ${icon_dir}/mainicon.ico)
 set(icon_pngs)
 foreach(size 16 24 32 48 256)
   set(png ${icon_dir}/mainicon-${size}.png)
-  add_custom_command(OUTPUT ${png}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
-    COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${CMAKE_CURRENT_SOURCE_DIR}/mainicon.svg
-    DEPENDS mainicon.svg VERBATIM)
+  kalmur_render_icon(${png} ${size})
   list(APPEND icon_pngs ${png})
 endforeach()
 list(POP_BACK icon_pngs large_png)

@@ -1,39 +1,23 @@
 # The release this tree is, read from the top entry of debian/changelog: the
-# one place where the version and the release's date are written. Debian's
-# own parser reads it, as dpkg-buildpackage does.
+# one place where the version and the release's date are written (read as
+# dpkg-buildpackage reads it where dpkg is installed; see KalmurChangelog).
 #   KALMUR_VERSION            the version, MAJOR.MINOR.PATCH
 #   KALMUR_SOURCE_DATE_EPOCH  the entry's time, for every date a build writes
 #   KALMUR_RELEASE_DATE       that day, YYYY-MM-DD in UTC
 #   KALMUR_RELEASE_CHANGES    the entry's items, one a line
 # Included before project(), which takes its version from here.
+include(${CMAKE_CURRENT_LIST_DIR}/KalmurChangelog.cmake)
 set(KALMUR_CHANGELOG ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${KALMUR_CHANGELOG})
-find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
-function(kalmur_changelog_field field out)
-  execute_process(COMMAND ${DPKG_PARSECHANGELOG} --file ${KALMUR_CHANGELOG} --show-field ${field}
-    OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  set(${out} "${value}" PARENT_SCOPE)
-endfunction()
-
-# The items of the entry's Changes, one a line: "  * item" starts one,
-# deeper lines continue it; the heading and the "." lines are left out.
-function(kalmur_changelog_items changes out)
-  string(REGEX REPLACE "\n    +" " " changes "\n${changes}")
-  string(REGEX REPLACE "\n[^ ][^\n]*" "" changes "${changes}")
-  string(REGEX REPLACE "\n  \\* " "\n" changes "${changes}")
-  string(STRIP "${changes}" changes)
-  set(${out} "${changes}" PARENT_SCOPE)
-endfunction()
-
-kalmur_changelog_field(Version KALMUR_VERSION)
+kalmur_read_changelog(${KALMUR_CHANGELOG} entry)
+set(KALMUR_VERSION "${entry_VERSION}")
 if(NOT KALMUR_VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
   message(FATAL_ERROR "debian/changelog's version '${KALMUR_VERSION}' is not MAJOR.MINOR.PATCH, "
                       "which the Windows version resource and the installer need")
 endif()
-kalmur_changelog_field(Timestamp KALMUR_SOURCE_DATE_EPOCH)
-kalmur_changelog_field(Changes changes)
-kalmur_changelog_items("${changes}" KALMUR_RELEASE_CHANGES)
+set(KALMUR_SOURCE_DATE_EPOCH "${entry_TIMESTAMP}")
+set(KALMUR_RELEASE_CHANGES "${entry_ITEMS}")
 
 # string(TIMESTAMP) tells the time SOURCE_DATE_EPOCH says, when it is set.
 set(outer_epoch "$ENV{SOURCE_DATE_EPOCH}")

@@ -3,7 +3,8 @@
 # Wine for Windows, qemu-user for other processors, node for WebAssembly.
 #
 # kalmur_add_test_suite(TARGET [PROPERTIES name value ...])
-#   natively: every test case of TARGET becomes a CTest test;
+#   natively: every test case of TARGET becomes a CTest test, found when
+#             ctest starts;
 #   cross:    TARGET runs as one CTest test through the emulator: one start
 #             of Wine, qemu or node per suite, where a start per case would
 #             cost more than the cases. On Windows it runs in the build's
@@ -33,8 +34,9 @@ if(CMAKE_CROSSCOMPILING AND WIN32)
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-prefix ${KALMUR_WINEPREFIX})
   add_test(NAME wine_prefix_stop
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-prefix --stop ${KALMUR_WINEPREFIX})
-  set_tests_properties(wine_prefix_setup PROPERTIES FIXTURES_SETUP wine_prefix)
-  set_tests_properties(wine_prefix_stop PROPERTIES FIXTURES_CLEANUP wine_prefix)
+  # Both the in-process suites and the end-to-end cases run in it.
+  set_tests_properties(wine_prefix_setup PROPERTIES FIXTURES_SETUP wine_prefix LABELS "unit;e2e")
+  set_tests_properties(wine_prefix_stop PROPERTIES FIXTURES_CLEANUP wine_prefix LABELS "unit;e2e")
   set(KALMUR_EMULATED_TEST_PROPERTIES
       FIXTURES_REQUIRED wine_prefix ENVIRONMENT WINEPREFIX=${KALMUR_WINEPREFIX})
 endif()
@@ -47,13 +49,13 @@ function(kalmur_add_test_suite target)
   endif()
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
-    if(KALMUR_EMULATED_TEST_PROPERTIES OR suite_PROPERTIES)
-      set_tests_properties(${target} PROPERTIES
-        ${KALMUR_EMULATED_TEST_PROPERTIES} ${suite_PROPERTIES})
-    endif()
-  elseif(suite_PROPERTIES)
-    gtest_discover_tests(${target} PROPERTIES ${suite_PROPERTIES})
+    set_tests_properties(${target} PROPERTIES LABELS unit
+      ${KALMUR_EMULATED_TEST_PROPERTIES} ${suite_PROPERTIES})
   else()
-    gtest_discover_tests(${target})
+    # The cases are listed when ctest starts, not when the suite is linked:
+    # a build runs none of the programs it makes. A loaded machine may take
+    # more than the default 5 s to start a suite that only lists them.
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS unit ${suite_PROPERTIES})
   endif()
 endfunction()

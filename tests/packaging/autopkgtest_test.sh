@@ -12,7 +12,7 @@ here=$(dirname "$0")
 source "$here/checks.sh"
 source "$here/package_checks.sh"
 
-debs=("$out"/kalmur_*_amd64.deb)
+debs=("$out"/kalmur_*_"$(dpkg --print-architecture)".deb)
 expect_file "${debs[0]}"
 version=$(dpkg-deb --field "${debs[0]}" Version)
 tree=$out/kalmur-$version

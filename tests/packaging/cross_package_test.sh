@@ -22,7 +22,7 @@ declare -A elf_machine=([aarch64]=AArch64 [arm]=ARM [i686]="Intel 80386"
 
 rm -rf "$out/root"
 step "dpkg-buildpackage -a $arch"
-DEB_BUILD_OPTIONS="nocheck noddebs parallel=2" build_package "$top" "$out" -B -a "$arch" --build-profiles=nocheck
+DEB_BUILD_OPTIONS="nocheck noddebs" build_package "$top" "$out" -B -a "$arch" --build-profiles=nocheck
 debs=("$out"/kalmur_*_"$arch".deb)
 deb=${debs[0]}
 expect_file "$deb"

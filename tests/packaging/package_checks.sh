@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers of the Debian package tests (sourced, not run): building the
 # package, linting it, installing it.
 
@@ -7,24 +8,17 @@ build_package() {
   local top=$1 out=$2; shift 2
   local started=$SECONDS
   mkdir -p "$out"
-  DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=2} \
-    "$top/packaging/build-package" "$out" "$@" >"$out/build.log" 2>&1 ||
+  "$top/packaging/build-package" "$out" "$@" >"$out/build.log" 2>&1 ||
     { cat "$out/build.log"; fail "dpkg-buildpackage failed in $out"; }
   echo "built in $((SECONDS - started)) s"
 }
 
-# What lintian may say: the first upload closes no ITP bug (there is none
-# to close), and the button's text, "EXCUTE", is spelt as the program
-# spells it. Anything else, down to pedantic tags, fails.
-readonly lintian_allowed='^(W: kalmur( source)?: initial-upload-closes-no-bugs|I: kalmur( source)?: (spelling-error-in-[a-z-]+|typo-in-manual-page) EXCUTE EXECUTE)( |$)'
-
+# lintian, down to pedantic tags and hints: what it may leave unsaid is in
+# debian/*lintian-overrides, each with its reason; any other tag fails.
 lint_cleanly() {
-  local report
-  report=$(lintian --pedantic --display-info --fail-on none "$@") || fail "lintian did not run"
-  [[ -n $report ]] && echo "$report"
-  local unexpected
-  unexpected=$(grep -E '^[EWIPX]: ' <<<"$report" | grep -vE "$lintian_allowed" || true)
-  [[ -z $unexpected ]] || fail "lintian: $unexpected"
+  local status=0
+  lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$@" || status=$?
+  [[ $status -eq 0 ]] || fail "lintian: tags outside the overrides, or no run (status $status)"
 }
 
 # Installs the package with apt, as a user would, starts the installed
@@ -38,7 +32,9 @@ apt_get() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 -y -q "$@"
 }
 
-install_and_remove() {
+# Runs in a subshell: the purge it leaves for its end, should a step fail,
+# is its own and leaves the caller's EXIT trap as it is.
+install_and_remove() (
   local deb=$1
   if [[ $(id -u) -ne 0 ]] && ! sudo -n true 2>/dev/null; then
     echo "skipped: installing needs root or sudo without a password"; return
@@ -46,7 +42,7 @@ install_and_remove() {
   if [[ $(dpkg-query -W -f='${Status}' kalmur 2>/dev/null || true) == *" installed" ]]; then
     echo "skipped: kalmur is installed on this machine already and is left as it is"; return
   fi
-  trap 'apt_get purge kalmur >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
+  trap 'apt_get purge kalmur >/dev/null 2>&1 || true' EXIT
   apt_get install "$deb" >/dev/null || fail "apt-get cannot install $deb"
   dpkg-query -L kalmur | grep -qx /usr/bin/kalmur || fail "dpkg does not list /usr/bin/kalmur"
   local output status=0
@@ -56,4 +52,4 @@ install_and_remove() {
     fail "the installed kalmur did not end cleanly without a display"
   apt_get purge kalmur >/dev/null || fail "apt-get cannot remove kalmur"
   [[ ! -e /usr/bin/kalmur && ! -e /usr/share/doc/kalmur ]] || fail "files of kalmur are left after purge"
-}
+)

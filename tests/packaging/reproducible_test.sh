@@ -13,7 +13,7 @@ source "$here/checks.sh"
 source "$here/package_checks.sh"
 
 rm -rf "$out/first" "$out/second"
-export DEB_BUILD_OPTIONS="nocheck parallel=2"
+export DEB_BUILD_OPTIONS="nocheck"
 
 step "first build, in $out/first"
 (umask 022; TZ=UTC LC_ALL=C.UTF-8 build_package "$top" "$out/first")
@@ -29,7 +29,7 @@ for first in "$out"/first/*.deb; do
   expect_file "$second"
   sha256sum "$first" "$second"
   if ! cmp -s "$first" "$second"; then
-    command -v diffoscope >/dev/null && diffoscope "$first" "$second" || true
+    if command -v diffoscope >/dev/null; then diffoscope "$first" "$second" || true; fi
     diff <(dpkg-deb --contents "$first") <(dpkg-deb --contents "$second") || true
     fail "$name differs between the two builds"
   fi

@@ -23,7 +23,7 @@ echo "kalmur.exe: $size bytes"
 (( size <= max_bytes )) || fail "kalmur.exe has $size bytes, more than $max_bytes"
 
 mapfile -t imports < <("$objdump" -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p' |
-                        tr 'A-Z' 'a-z' | sort -u)
+                        tr '[:upper:]' '[:lower:]' | sort -u)
 (( ${#imports[@]} > 0 )) || fail "objdump found no imports in $program"
 echo "imports: ${imports[*]}"
 for dll in "${imports[@]}"; do

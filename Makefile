@@ -222,7 +222,7 @@ clean: ## removes every build folder, package and release
 
 # Releasing: what a user downloads for the version at the top of
 # debian/changelog, in $(DIST_DIR) with its SHA256SUMS, built from the
-# commit; two builds give the same bytes (README, Releasing). The arm64
+# commit; two builds give the same bytes (docs/releasing.md). The arm64
 # package, the Windows program and the site that make test built are
 # taken as they are.
 .PHONY: release check-release

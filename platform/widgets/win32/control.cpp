@@ -67,7 +67,7 @@ void TControl::PlaceNative() {
             ToPhysical(b.bottom - b.top, dpi), parent_->Handle(),
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())), ProgramInstance(), nullptr);
         if (!native_->window) RaiseLastOSError();
-        SetWindowLongPtrW(native_->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        SetControlOfWindow(native_->window, this);
         if (native_->windowMade) native_->windowMade(native_->window);
         LoadFloatingPointEnvironment();  // making a window may change it
     }

@@ -74,7 +74,7 @@ void MakeEditAnew(HWND window) {
         place.right - place.left, place.bottom - place.top, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(GetDlgCtrlID(window))), ProgramInstance(), nullptr);
     if (!made) RaiseLastOSError();
-    SetWindowLongPtrW(made, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(edit));
+    SetControlOfWindow(made, edit);
     SendMessageW(made, WM_SETFONT, SendMessageW(window, WM_GETFONT, 0, 0), FALSE);
     SetWindowPos(made, window, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Watch(made);

@@ -49,6 +49,13 @@ HINSTANCE ProgramInstance();
 
 class TControl;
 
+// The control standing behind a window of ours. Stored and read back as a
+// TControl*: a pointer to a class derived from it, read back as one, is
+// right only while TControl sits at the start of that class.
+inline void SetControlOfWindow(HWND window, TControl* control) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
+}
+
 // The control standing behind a window of ours, or null.
 inline TControl* ControlOfWindow(HWND window) {
     return window ? reinterpret_cast<TControl*>(GetWindowLongPtrW(window, GWLP_USERDATA)) : nullptr;

@@ -89,6 +89,7 @@ $(WEB_TEST_PACKAGES): $(WEB_TESTS)/package-lock.json
 
 # The page in Debian's Chromium and Firefox ESR, headless.
 test-web: web $(WEB_TEST_PACKAGES)
+	cmake --build --preset web --target page_test_programs
 	node $(WEB_TESTS)/run.mjs $(WEB_DIR)/site
 
 # This machine's result_lines: the reference of every differential run.

@@ -54,7 +54,7 @@ HWND TWinControl::Handle() {
     if (Parent()) Parent()->Handle();
     QWidget& widget = *Native().widget;
     if (widget.isWindow() && !widget.testAttribute(Qt::WA_WState_Created)) {
-        if (widget.winId() == 0) throw EOSError("OS 機能呼び出しの失敗");
+        if (!MakeTopLevelWindow(widget)) throw EOSError("OS 機能呼び出しの失敗");
         LoadFloatingPointEnvironment();
     }
     return &widget;

@@ -22,6 +22,11 @@ inline QString ToQString(std::string_view text) {
 
 inline std::string ToStdString(const QString& text) { return text.toUtf8().toStdString(); }
 
+// Makes the window system's window of `window`, a top-level widget;
+// false when the window system refuses. Alone in its file,
+// top_level_window.cpp, for a test program to replace (README.md).
+bool MakeTopLevelWindow(QWidget& window);
+
 // The widget behind a window handle, or null if the handle names no widget
 // that is still alive.
 QWidget* WidgetFromHandle(void* handle);

@@ -38,11 +38,7 @@ TCustomForm::TCustomForm(TComponent* owner)
     : TWinControl(owner, std::make_unique<NativeWindow>(NativeWindow{kFormWindowClass, kFormStyle})) {
     NativeWindow& native = Native();
     native.closeRequested = [this] { return CloseRequested(); };
-    // The window's control arrives with WM_NCCREATE as the creation data,
-    // a TControl* as it is read back.
-    native.window = CreateWindowExW(0, RegisterFormWindowClass(), L"", kFormStyle, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                    ProgramInstance(), static_cast<TControl*>(this));
+    native.window = MakeTopLevelWindow(RegisterFormWindowClass(), kFormStyle, this);
     if (!native.window) RaiseLastOSError();
     LoadFloatingPointEnvironment();  // making a window may change it
 }

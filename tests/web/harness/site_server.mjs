@@ -2,7 +2,9 @@
 // port of its own; stopping it closes every connection, so that the page
 // can be seen working without it. It notes the path of every file it sends.
 // `admit(file)`, if given, is waited for before each file is sent: false
-// answers 404, as a host that lacks the file would.
+// answers 404, as a host that lacks the file would. `program`, if given,
+// is a folder whose kalmur.js and kalmur.wasm are sent in place of the
+// site's (a test program of build-web/page-tests).
 import { createReadStream } from 'node:fs';
 import { stat } from 'node:fs/promises';
 import http from 'node:http';
@@ -20,19 +22,23 @@ export const CONTENT_TYPES = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-async function fileFor(site, url) {
+const PROGRAM_FILES = ['/kalmur.js', '/kalmur.wasm'];
+
+async function fileFor(site, url, program) {
   const name = decodeURIComponent(new URL(url, 'http://site').pathname).replace(/\/$/, '/index.html');
+  if (program && PROGRAM_FILES.includes(name)) site = program;
   const file = path.join(site, path.normalize(name));
   if (!file.startsWith(site + path.sep)) return null;
   const info = await stat(file).catch(() => null);
   return info && info.isFile() ? file : null;
 }
 
-export async function startSiteServer(site, { port = 0, admit = () => true } = {}) {
+export async function startSiteServer(site, { port = 0, admit = () => true, program } = {}) {
   const root = path.resolve(site);
+  const programRoot = program && path.resolve(program);
   const sent = [];
   const server = http.createServer(async (request, response) => {
-    let file = await fileFor(root, request.url);
+    let file = await fileFor(root, request.url, programRoot);
     if (file && !(await admit(path.relative(root, file)))) file = null;
     if (file) sent.push(path.relative(root, file));
     if (!file) {

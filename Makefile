@@ -124,7 +124,7 @@ $(WEB_TEST_PACKAGES): $(WEB_TESTS)/package-lock.json
 # The page in Debian's Chromium and Firefox ESR, headless, and in WebKitGTK
 # on an Xvfb; and the widget layer's table of cases in a page of its own.
 test-web: web $(WEB_TEST_PACKAGES) ## the page in Chromium, Firefox ESR and WebKitGTK
-	cmake --build --preset web --target widget_contract_page
+	cmake --build --preset web --target widget_contract_page page_test_programs
 	node $(WEB_TESTS)/run.mjs $(WEB_DIR)/site
 
 # This machine's result_lines: the reference of every differential run.

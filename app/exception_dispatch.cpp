@@ -5,7 +5,7 @@
 #include "platform/widgets/application.h"
 
 void DispatchException() {
-    Application->CancelMouseCapture();
+    if (Application) Application->CancelMouseCapture();
     try {
         throw;
     } catch (const EAbort&) {

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "app/application_title.h"
+#include "app/error_box.h"
 #include "app/exception_dispatch.h"
 #include "app/show_command.h"
 #include "app/win_main.h"
 #include "platform/exceptions.h"
 #include "platform/floating_point_environment.h"
-#include "platform/message_box.h"
 #include "platform/module_file.h"
 #include "platform/startup_info.h"
 #include "platform/widgets/application.h"
@@ -25,7 +25,7 @@ int RunProgram() {
     } catch (const Exception& failure) {
         // No window exists to own the box; without a display the box is a
         // line on stderr.
-        MessageBoxA(nullptr, failure.Message(), title, MB_OK | MB_ICONERROR);
+        ShowErrorBox(nullptr, title, failure.Message());
         return EXIT_FAILURE;
     }
     application->SetDesktopEntry(KALMUR_APP_ID);

@@ -1,5 +1,6 @@
 #include "platform/message_box.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "platform/operating_system.h"
@@ -9,6 +10,10 @@ namespace {
 MessageBoxPresenter& InstalledPresenter() {
     static MessageBoxPresenter presenter;
     return presenter;
+}
+
+void WriteOnOneLine(std::string_view text) noexcept {
+    for (const char c : text) std::fputc(c == '\r' || c == '\n' ? ' ' : c, stderr);
 }
 
 }  // namespace
@@ -25,4 +30,14 @@ int MessageBoxA(HWND owner, std::string_view text, std::string_view caption,
     if (presenter) return presenter(request);
     return operating_system::ShowDefaultMessageBox(request.owner, request.text,
                                                    request.caption, request.flags);
+}
+
+void WriteMessageLine(std::string_view caption, std::string_view text) noexcept {
+    if (!caption.empty()) {
+        WriteOnOneLine(caption);
+        std::fputs(": ", stderr);
+    }
+    WriteOnOneLine(text);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
 }

@@ -33,6 +33,14 @@ using MessageBoxPresenter = std::function<int(const MessageBoxRequest&)>;
 // an empty presenter restores the system's default.
 MessageBoxPresenter InstallMessageBoxPresenter(MessageBoxPresenter presenter);
 
-// Shows one box and returns the button that dismissed it.
+// Shows one box and returns the button that dismissed it; 0 when the box
+// could not be shown.
 int MessageBoxA(HWND owner, std::string_view text, std::string_view caption,
                 unsigned flags);
+
+// The box as one line on stderr, "caption: text" (the text alone under no
+// caption), its line breaks written as blanks so that a log stays
+// line-oriented: the box of a program without a display, and the last
+// resort where no box can be shown. Allocates nothing, so it still works
+// when memory has run out.
+void WriteMessageLine(std::string_view caption, std::string_view text) noexcept;

@@ -5,9 +5,10 @@
 // site for offline use.
 'use strict';
 
-// When the program cannot start (its files cannot be loaded, or the
-// browser runs no WebAssembly), the controls would do nothing: one line
-// says so in their place, with a link that tries again.
+// When the program cannot start (its files cannot be loaded, the browser
+// runs no WebAssembly, or its start fails and has been reported), the
+// controls would do nothing: one line says so in their place, with a link
+// that tries again.
 function kalmurCannotStart() {
   if (document.readyState == 'loading') {
     document.addEventListener('DOMContentLoaded', kalmurCannotStart);
@@ -41,6 +42,7 @@ var Module = {
   }],
   onRunning: kalmurKeepOffline,
   onAbort: kalmurCannotStart,
+  onStartFailed: kalmurCannotStart,
 };
 
 // The program is fetched and run after the page's first frame, which shows

@@ -3,9 +3,11 @@
 // event loop. There is one, made before the entry function runs and
 // reachable as `Application`.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/widgets/component.h"
 #include "platform/widgets/form.h"
@@ -43,12 +45,15 @@ public:
     TCustomForm* MainForm() const { return mainForm_; }
 
     // Makes a form owned by the application into `reference`, which is
-    // null until the form is made and stays null if its constructor
-    // throws. The first form made becomes the main window.
+    // null until the form is made, stays null if its constructor throws,
+    // and is made null again when the form goes (at the latest with the
+    // application), so it never names a destroyed form; it must outlive
+    // the form. The first form made becomes the main window.
     template <class Form>
     void CreateForm(Form*& reference) {
         reference = nullptr;
         reference = new Form(this);
+        formReferences_.push_back({reference, [&reference] { reference = nullptr; }});
         FormCreated(*reference);
     }
 
@@ -64,12 +69,22 @@ protected:
     void ComponentRemoved(TComponent* component) override;
 
 private:
+    struct FormReference {
+        const TComponent* form;
+        std::function<void()> forget;
+    };
+
     void FormCreated(TCustomForm& form);
+    // The application's end, once its forms are gone: `Application` and
+    // the program's exception dispatch (which shows boxes through it) are
+    // reset together, so that nothing reaches the application afterwards.
+    void Ended();
 
     struct Toolkit;
     std::unique_ptr<Toolkit> toolkit_;
     std::string title_;
     TCustomForm* mainForm_ = nullptr;
+    std::vector<FormReference> formReferences_;
 };
 
 extern TApplication* Application;

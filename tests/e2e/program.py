@@ -99,8 +99,8 @@ class Program:
         self._output.seek(0)
         return self._output.read().decode(errors="replace")
 
-    def stop(self):
-        """Ends the process if it still runs; fails if it had ended with an error status.
+    def stop(self, expected_status=0):
+        """Ends the process if it still runs; fails if it had ended with another status.
 
         A crash (a signal, or a sanitizer's report and status) would otherwise
         show only as a wait that timed out.
@@ -112,7 +112,7 @@ class Program:
             if status is None:
                 self.process.kill()
                 self.process.wait(timeout=EXIT_SECONDS)
-            elif status != 0:
+            elif status != expected_status:
                 raise AssertionError(f"the program ended by itself with status {status}; "
                                      f"its output:\n{self.output()}")
         finally:

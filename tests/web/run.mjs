@@ -3,8 +3,10 @@
 // with the widget layer's table of cases in contract/ beside SITE_DIR
 // (cmake --build --preset web --target widget_contract_page).
 // The site is served once; each browser is started once for all suites;
-// each case opens a fresh page. The time each engine took closes the
-// output.
+// each case opens a fresh page. The test programs some cases serve in
+// place of the site's are in page-tests/ beside SITE_DIR. The time each
+// engine took closes the output.
+import path from 'node:path';
 import { after, before, describe } from 'node:test';
 
 import { BROWSERS } from './harness/browsers.mjs';
@@ -19,11 +21,12 @@ import * as keyboard from './cases/keyboard.mjs';
 import * as layout from './cases/layout.mjs';
 import * as news from './cases/news.mjs';
 import * as offline from './cases/offline.mjs';
+import * as refusedWindow from './cases/refused_window.mjs';
 import * as start from './cases/start.mjs';
 import * as upgrade from './cases/upgrade.mjs';
 
 const SUITES = [calculation, boxes, keyboard, layout, news, accessibility, ending, offline, app,
-                start, upgrade, contract];
+                start, upgrade, contract, refusedWindow];
 
 const [site, ...engines] = process.argv.slice(2);
 if (!site) throw new Error('usage: node run.mjs SITE_DIR [ENGINE...]');
@@ -45,6 +48,7 @@ describe('the page', () => {
       // What every case of the suites needs, once it is there.
       const context = {
         site,
+        pageTests: path.join(path.dirname(path.resolve(site)), 'page-tests'),
         browserInfo: browser,
         browser: null,
         startServer: startSiteServer,

@@ -202,6 +202,6 @@ int kalmur_page_message_box(const char* caption, const char* text, unsigned) {
     return 1;
 }
 
-void kalmur_page_application_ended() {}
+void kalmur_page_application_ended(int) {}
 
 }  // extern "C"

@@ -79,7 +79,7 @@ TApplication::TApplication(std::string title, std::string_view iconResource)
 TApplication::~TApplication() {
     DestroyComponents();  // the forms go while the toolkit still runs
     InstallMessageBoxPresenter(std::move(toolkit_->previousPresenter));
-    if (Application == this) Application = nullptr;
+    Ended();
 }
 
 void TApplication::SetDesktopEntry(std::string_view id) {

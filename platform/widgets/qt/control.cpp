@@ -55,7 +55,7 @@ HWND TWinControl::Handle() {
     QWidget& widget = *Native().widget;
     if (widget.isWindow() && !widget.testAttribute(Qt::WA_WState_Created)) {
         MakeNativeWindow([&widget] {
-            if (widget.winId() == 0) throw EOSError(kUnexplainedOSErrorMessage);
+            if (!MakeTopLevelWindow(widget)) throw EOSError(kUnexplainedOSErrorMessage);
         });
     }
     return &widget;

@@ -33,6 +33,11 @@ inline QString ToQString(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Makes the window system's window of `window`, a top-level widget;
+// false when the window system refuses. Alone in its file,
+// top_level_window.cpp, for a test program to replace (README.md).
+bool MakeTopLevelWindow(QWidget& window);
+
 // The widget behind a window handle, or null if the handle names no widget
 // that is still alive.
 QWidget* WidgetFromHandle(void* handle);

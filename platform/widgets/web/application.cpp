@@ -30,8 +30,10 @@ TApplication::TApplication(std::string title, std::string_view)
 TApplication::~TApplication() {
     DestroyComponents();  // the forms' elements leave the page
     InstallMessageBoxPresenter(std::move(toolkit_->previousPresenter));
-    if (Application == this) Application = nullptr;
-    kalmur_page_application_ended();
+    Ended();
+    // The loop ends only when the main window closes: an application that
+    // ends otherwise ends a start that failed.
+    kalmur_page_application_ended(toolkit_->terminated);
 }
 
 // The web app manifest ties the page to its installed app.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/exceptions.h"
+
 namespace {
 
 // Every window alive, so that a handle or an element number from the page
@@ -15,7 +17,9 @@ std::vector<NativeWindow*>& LiveWindows() {
 // Each element made is a step of the window's start: the page may answer first.
 int MadeInTurn(PageElementKind kind) {
     kalmur_page_take_turn();
-    return kalmur_page_create(kind);
+    const int element = MakePageElement(kind);
+    if (element == 0) throw EOSError("OS 機能呼び出しの失敗");
+    return element;
 }
 
 }  // namespace

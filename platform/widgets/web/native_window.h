@@ -7,6 +7,7 @@
 #include "platform/widgets/web/page.h"
 
 struct NativeWindow {
+    // Raises EOSError when the page cannot make the element.
     explicit NativeWindow(PageElementKind kind);
     ~NativeWindow();
     NativeWindow(const NativeWindow&) = delete;
@@ -27,6 +28,11 @@ struct NativeWindow {
     // A form's: whether it may close.
     std::function<bool()> closeRequested = [] { return true; };
 };
+
+// Makes an element of `kind` (kalmur_page_create); 0 when the page cannot.
+// Alone in its file, page_element.cpp, for a test program to replace
+// (README.md).
+int MakePageElement(PageElementKind kind);
 
 // The element's window, if it is still alive (a window handle is one).
 NativeWindow* NativeWindowOfElement(int element);

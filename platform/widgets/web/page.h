@@ -22,6 +22,7 @@ enum PageElementKind : int {
 // one of the same number and kind is taken over as it stands instead,
 // shown, with what a person has typed into it and the focus; one of
 // another kind leaves the page, so that no two elements share an id.
+// Returns 0 when the page cannot make it.
 int kalmur_page_create(int kind);
 // Takes the element out of the page for good.
 void kalmur_page_remove(int element);
@@ -85,8 +86,10 @@ int kalmur_page_message_box(const char* caption, const char* text, unsigned flag
 // kalmur_page_next_click.
 void kalmur_page_take_turn();
 
-// The application has ended: an installed app window closes; a tab, which
-// a page may not close, says so in one line with a link that starts the
-// calculator again.
-void kalmur_page_application_ended();
+// The application has ended. Once its main window has closed
+// (`mainWindowClosed`), an installed app window closes; a tab, which a page
+// may not close, says so in one line with a link that starts the
+// calculator again. Else the start failed, and one line says that the
+// calculator could not start, as when its program cannot be loaded.
+void kalmur_page_application_ended(int mainWindowClosed);
 }

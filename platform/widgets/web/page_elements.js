@@ -159,7 +159,14 @@ mergeInto(LibraryManager.library, {
   kalmur_page_create__deps: ['$KalmurPage', '$KalmurNews'],
   kalmur_page_create: function (kind) {
     var number = KalmurPage.elements.length;
-    KalmurPage.elements.push(KalmurPage.arrival(number, kind) || KalmurPage.make(number, kind));
+    // A script error would pass by the program's handlers on its way out
+    // and end it without a word: the program is told there is no element.
+    try {
+      KalmurPage.elements.push(KalmurPage.arrival(number, kind) || KalmurPage.make(number, kind));
+    } catch (failure) {
+      console.warn('The page could not make a window: ' + failure.message);
+      return 0;
+    }
     return number;
   },
 

@@ -47,7 +47,13 @@ mergeInto(LibraryManager.library, {
   },
 
   kalmur_page_application_ended__deps: ['$KalmurNews'],
-  kalmur_page_application_ended: function () {
+  kalmur_page_application_ended: function (mainWindowClosed) {
+    // The page's start script says it (Module.onStartFailed), in the
+    // window's place, as for a program that cannot be loaded.
+    if (!mainWindowClosed) {
+      if (Module['onStartFailed']) Module['onStartFailed']();
+      return;
+    }
     if (KalmurNews.inAppWindow()) window.close();
     // A tab stays open: a page may not close it.
     var ended = document.createElement('main');

@@ -52,7 +52,7 @@ TApplication::~TApplication() {
     DestroyComponents();  // the forms go while the application window still exists
     DestroyWindow(toolkit_->window);
     StopAccessibility();
-    if (Application == this) Application = nullptr;
+    Ended();
 }
 
 // Windows matches a program's windows to its shortcut by itself.

@@ -47,7 +47,7 @@ void MakeWindow(TControl& control, HWND parent, bool visible) {
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())), ProgramInstance(),
             nullptr);
         if (!native.window) RaiseLastOSError();
-        SetWindowLongPtrW(native.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+        SetControlOfWindow(native.window, &control);
         if (native.windowMade) native.windowMade(native.window);
     });
 }

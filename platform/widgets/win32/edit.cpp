@@ -8,6 +8,7 @@
 #include "platform/widgets/win32/edit_window.h"
 #include "platform/widgets/win32/native_window.h"
 #include "platform/widgets/win32/os_error.h"
+#include "platform/widgets/window_making.h"
 #include "platform/win32/utf16.h"
 
 namespace {
@@ -63,13 +64,17 @@ void MakeEditAnew(HWND window) {
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    const HWND made = CreateWindowExW(
-        static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), L"EDIT", text.c_str(),
-        static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), place.left, place.top,
-        place.right - place.left, place.bottom - place.top, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(GetDlgCtrlID(window))), ProgramInstance(), nullptr);
-    if (!made) RaiseLastOSError();
-    SetWindowLongPtrW(made, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(edit));
+    HWND made = nullptr;
+    MakeNativeWindow([&] {
+        made = CreateWindowExW(static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), L"EDIT",
+                               text.c_str(), static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
+                               place.left, place.top, place.right - place.left,
+                               place.bottom - place.top, parent,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(GetDlgCtrlID(window))),
+                               ProgramInstance(), nullptr);
+        if (!made) RaiseLastOSError();
+    });
+    SetControlOfWindow(made, edit);
     SendMessageW(made, WM_SETFONT, SendMessageW(window, WM_GETFONT, 0, 0), FALSE);
     SetWindowPos(made, window, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Watch(made);

@@ -30,9 +30,7 @@ TCustomForm::TCustomForm(TComponent* owner)
     NativeWindow& native = Native();
     native.closeRequested = [this] { return CloseRequested(); };
     MakeNativeWindow([this, &native] {
-        native.window = CreateWindowExW(0, RegisterFormWindowClass(), L"", kFormStyle, CW_USEDEFAULT,
-                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                        ProgramInstance(), this);
+        native.window = MakeTopLevelWindow(RegisterFormWindowClass(), kFormStyle, this);
         if (!native.window) RaiseLastOSError();
     });
 }

@@ -49,10 +49,24 @@ HINSTANCE ProgramInstance();
 
 class TControl;
 
+// The control standing behind a window of ours. Stored and read back as a
+// TControl*: a pointer to a class derived from it, read back as one, is
+// right only while TControl sits at the start of that class.
+inline void SetControlOfWindow(HWND window, TControl* control) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
+}
+
 // The control standing behind a window of ours, or null.
 inline TControl* ControlOfWindow(HWND window) {
     return window ? reinterpret_cast<TControl*>(GetWindowLongPtrW(window, GWLP_USERDATA)) : nullptr;
 }
+
+// Makes a form's window of class `className`, hidden, where the system
+// places a new window; `control` arrives with WM_NCCREATE as the
+// creation data. Null when the system refuses (GetLastError says why).
+// Alone in its file, top_level_window.cpp, for a test program to replace
+// (README.md).
+HWND MakeTopLevelWindow(const wchar_t* className, DWORD style, TControl* control);
 
 // The density the control's form is shown at.
 int ControlDpi(const TControl& control);

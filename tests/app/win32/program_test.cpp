@@ -14,11 +14,11 @@
 
 namespace {
 
-// The program as Windows names it (the build's path is a Unix one, which
-// Wine shows as drive Z:).
-std::wstring BuiltProgram() {
+// A built program as Windows names it (the build's path is a Unix one,
+// which Wine shows as drive Z:).
+std::wstring BuiltProgram(const char* built = KALMUR_EXECUTABLE) {
     std::wstring path = L"Z:";
-    for (const char* c = KALMUR_EXECUTABLE; *c; ++c) path += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
+    for (const char* c = built; *c; ++c) path += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
     return path;
 }
 
@@ -56,14 +56,15 @@ protected:
         if (!folder_.empty()) RemoveDirectoryW(folder_.c_str());
     }
 
-    // Copies the program to a folder of its own as `name`.
-    void CopyAs(const std::wstring& name) {
+    // Copies the program (kalmur.exe unless `built` names another) to a
+    // folder of its own as `name`.
+    void CopyAs(const std::wstring& name, const char* built = KALMUR_EXECUTABLE) {
         wchar_t temp[MAX_PATH];
         GetTempPathW(MAX_PATH, temp);
         folder_ = std::wstring(temp) + L"kalmur-test-" + std::to_wstring(GetCurrentProcessId());
         CreateDirectoryW(folder_.c_str(), nullptr);
         copy_ = folder_ + L"\\" + name;
-        ASSERT_TRUE(CopyFileW(BuiltProgram().c_str(), copy_.c_str(), FALSE)) << GetLastError();
+        ASSERT_TRUE(CopyFileW(BuiltProgram(built).c_str(), copy_.c_str(), FALSE)) << GetLastError();
     }
 
     void Start(WORD showCommand) {
@@ -86,6 +87,24 @@ protected:
             if (WaitForSingleObject(process_.hProcess, 20) == WAIT_OBJECT_0) return nullptr;
         }
         return nullptr;
+    }
+
+    // The one error box of a failed start, captioned "Kalmur" and saying
+    // `told` (in part), while no main window shows; OK ends the program
+    // with status 1.
+    void ExpectFailedStartInOneErrorBox(const wchar_t* told) {
+        const HWND box = WaitForWindow(L"#32770");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(TextOf(box), L"Kalmur");
+        std::wstring text;
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (ClassOf(child) == L"Static") text += TextOf(child);
+        }
+        EXPECT_NE(text.find(told), std::wstring::npos);
+        const HWND form = FindWindowOf(process_.dwProcessId, L"TForm");
+        EXPECT_TRUE(!form || !IsWindowVisible(form));
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(ExitStatus(), 1);
     }
 
     // Waits for the program to end; its exit status, or -1 if it does not.
@@ -263,18 +282,7 @@ TEST_P(BrokenForm, IsAFailedStartInOneErrorBoxNeverACrash) {
     CopyAs(L"KALMUR.exe");
     ReplaceFormDefinition(GetParam().definition);
     Start(SW_SHOWNORMAL);
-    const HWND box = WaitForWindow(L"#32770");
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(TextOf(box), L"Kalmur");
-    std::wstring text;
-    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (ClassOf(child) == L"Static") text += TextOf(child);
-    }
-    EXPECT_NE(text.find(GetParam().told), std::wstring::npos);
-    const HWND form = FindWindowOf(process_.dwProcessId, L"TForm");
-    EXPECT_TRUE(!form || !IsWindowVisible(form));
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(ExitStatus(), 1);
+    ExpectFailedStartInOneErrorBox(GetParam().told);
 }
 
 constexpr Broken kBroken[] = {
@@ -284,5 +292,15 @@ constexpr Broken kBroken[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, BrokenForm, testing::ValuesIn(kBroken));
+
+// ---- A refused main window -----------------------------------------------------
+
+// kalmur.exe linked so that the system refuses every form's window, as it
+// does a process out of window handles (tests/support/win32/refused_window.cpp).
+TEST_F(Program, ARefusedMainWindowIsAFailedStartInOneErrorBox) {
+    CopyAs(L"KALMUR.exe", KALMUR_REFUSED_WINDOW);
+    Start(SW_SHOWNORMAL);
+    ExpectFailedStartInOneErrorBox(L"コード：1816.");
+}
 
 }  // namespace

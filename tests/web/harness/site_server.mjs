@@ -14,6 +14,8 @@
 //   admit    admit(file), if given, is waited for before each file is
 //            sent: false answers 404, as a host that lacks the file would.
 // serve(site) serves another folder from then on, at the same address.
+//   program  a folder whose kalmur.js and kalmur.wasm are sent in place of
+//            the site's (a test program of build-web/page-tests).
 import { createReadStream } from 'node:fs';
 import { stat } from 'node:fs/promises';
 import http from 'node:http';
@@ -31,10 +33,13 @@ export const CONTENT_TYPES = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-async function fileFor(site, folder, url) {
+const PROGRAM_FILES = ['/kalmur.js', '/kalmur.wasm'];
+
+async function fileFor(site, folder, url, program) {
   const address = decodeURIComponent(new URL(url, 'http://site').pathname);
   if (!address.startsWith(folder)) return null;
   const name = address.slice(folder.length - 1).replace(/\/$/, '/index.html');
+  if (program && PROGRAM_FILES.includes(name)) site = program;
   const file = path.join(site, path.normalize(name));
   if (!file.startsWith(site + path.sep)) return null;
   const info = await stat(file).catch(() => null);
@@ -56,12 +61,13 @@ const CACHING = {
 };
 
 export async function startSiteServer(site, { port = 0, folder = '/', caching = 'no-cache', types = {},
-                                              admit = () => true } = {}) {
+                                              admit = () => true, program } = {}) {
   let root = path.resolve(site);
+  const programRoot = program && path.resolve(program);
   const contentTypes = { ...CONTENT_TYPES, ...types };
   const sent = [];
   const server = http.createServer(async (request, response) => {
-    let found = await fileFor(root, folder, request.url);
+    let found = await fileFor(root, folder, request.url, programRoot);
     if (found && !(await admit(path.relative(root, found.file)))) found = null;
     if (!found) {
       response.writeHead(404).end();

@@ -105,7 +105,7 @@ std::string ALabelUnderAWindowedControl() {
 std::string AlignmentChange() {
     Scene scene;
     TEdit& box = scene.Box(10, 10, 0);
-    box.SetText("12");
+    PutText(box, "12");
     scene.Show();
     const HWND before = box.Handle();
     SetWindowLongA(before, GWL_STYLE, GetWindowLongA(before, GWL_STYLE) | ES_RIGHT);

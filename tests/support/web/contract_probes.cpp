@@ -72,6 +72,8 @@ TControl* ControlOnTopAt(const TCustomForm& form, int x, int y) {
     return nullptr;
 }
 
+void PutText(TEdit& edit, const std::string& text) { kalmur_page_set_text(edit.Native().element, text.c_str()); }
+
 bool ShowsTextOnTheRight(const TEdit& edit) { return contract_right_aligned(edit.Native().element); }
 
 // The runner's browser was given a dark scheme before the page opened.

@@ -13,6 +13,8 @@ var KalmurControls = {
   wake: null,
   // The entry box that the left mouse button was last pressed on.
   pressedByLeft: null,
+  // Whether the last press of a pointer was of its main button.
+  mainPress: true,
 
   arrowSteps: { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 },
 
@@ -30,6 +32,7 @@ var KalmurControls = {
   // than by a click of the left mouse button.
   pointerDown: function (event) {
     KalmurControls.pressedByLeft = event.button == 0 ? event.target : null;
+    KalmurControls.mainPress = event.button == 0;
     if (event.button == 2) KalmurControls.copyLine(event);
   },
 
@@ -40,8 +43,13 @@ var KalmurControls = {
     KalmurControls.pressedByLeft = null;
   },
 
-  // A click by mouse or keyboard on a button of the window.
+  // A click by mouse or keyboard on a button of the window. Only the main
+  // button clicks one, as on the desktop: WebKitGTK can report a right
+  // button's release as the left's, and so a right-click as a click. A
+  // pointer's click has a count, the keyboard's none. Pinned by the news
+  // case "clicks a button with the main mouse button only".
   click: function (event) {
+    if (event.detail && !KalmurControls.mainPress) return;
     var button = event.target.closest && event.target.closest('.kalmur-form .kalmur-button');
     if (button) KalmurControls.clicked(button);
   },

@@ -12,7 +12,7 @@
 EM_JS(char*, kalmur_program_file, (), {
     var file = typeof wasmBinaryFile == "string" ? wasmBinaryFile : "";
     if (file.startsWith("data:")) file = thisProgram == "./this.program" ? "" : thisProgram;
-    else file = file.replace(/[?#].*/, "");
+    else if (file.includes("://")) file = file.replace(/[?#].*/, "");
     return allocateUTF8(file);
 });
 

@@ -13,7 +13,7 @@ var KalmurControls = {
   wake: null,
   // The entry box that the left mouse button was last pressed on.
   pressedByLeft: null,
-  // Whether the last press of a pointer was of its main button.
+  // Whether the last press of a mouse button was of the main one.
   mainPress: true,
 
   arrowSteps: { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 },
@@ -32,8 +32,13 @@ var KalmurControls = {
   // than by a click of the left mouse button.
   pointerDown: function (event) {
     KalmurControls.pressedByLeft = event.button == 0 ? event.target : null;
-    KalmurControls.mainPress = event.button == 0;
     if (event.button == 2) KalmurControls.copyLine(event);
+  },
+
+  // A press of another button while one is held makes no pointerdown, so
+  // each button's press is told by its mousedown (a touch makes one too).
+  mouseDown: function (event) {
+    KalmurControls.mainPress = event.button == 0;
   },
 
   focusIn: function (event) {
@@ -132,6 +137,7 @@ var KalmurControls = {
 };
 
 document.addEventListener('pointerdown', KalmurControls.pointerDown, true);
+document.addEventListener('mousedown', KalmurControls.mouseDown, true);
 document.addEventListener('focusin', KalmurControls.focusIn);
 document.addEventListener('click', KalmurControls.click);
 document.addEventListener('keydown', KalmurControls.keyDown);

@@ -30,10 +30,21 @@ function kalmurCannotStart() {
   document.body.append(failed);
 }
 
+// The program's files are asked for under names that carry a digest of
+// their contents, written into the page when the site is made
+// (make-page.cmake): a browser that keeps an older release's file under
+// the same address, in its memory as well as on disk, cannot hand it to
+// this page, and the service worker keeps them under those names.
+function kalmurProgramFile(name, folder) {
+  var digest = document.querySelector('meta[name="kalmur-program"]').content;
+  return (folder || '') + name + '?v=' + digest;
+}
+
 // The program's start is a task of its own, after the module's
 // instantiation (its own steps then take turns with the page:
 // page_start.js).
 var Module = {
+  locateFile: kalmurProgramFile,
   preRun: [function () {
     Module.addRunDependency('window face');
     document.fonts.load('bold 12px "ＭＳ Ｐゴシック"').finally(function () {
@@ -55,10 +66,10 @@ function kalmurRunProgram() {
   module.rel = 'preload';
   module.as = 'fetch';
   module.crossOrigin = 'anonymous';
-  module.href = 'kalmur.wasm';
+  module.href = kalmurProgramFile('kalmur.wasm');
   document.head.append(module);
   var program = document.createElement('script');
-  program.src = 'kalmur.js';
+  program.src = kalmurProgramFile('kalmur.js');
   program.onerror = kalmurCannotStart;
   document.head.append(program);
 }

@@ -13,6 +13,8 @@ var KalmurControls = {
   wake: null,
   // The entry box that the left mouse button was last pressed on.
   pressedByLeft: null,
+  // Whether the last press of a mouse button was of the main one.
+  mainPress: true,
 
   arrowSteps: { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 },
 
@@ -33,6 +35,12 @@ var KalmurControls = {
     if (event.button == 2) KalmurControls.copyLine(event);
   },
 
+  // A press of another button while one is held makes no pointerdown, so
+  // each button's press is told by its mousedown (a touch makes one too).
+  mouseDown: function (event) {
+    KalmurControls.mainPress = event.button == 0;
+  },
+
   focusIn: function (event) {
     var edit = event.target;
     if (!edit.matches || !edit.matches('.kalmur-form .kalmur-edit')) return;
@@ -40,8 +48,13 @@ var KalmurControls = {
     KalmurControls.pressedByLeft = null;
   },
 
-  // A click by mouse or keyboard on a button of the window.
+  // A click by mouse or keyboard on a button of the window. Only the main
+  // button clicks one, as on the desktop: WebKitGTK can report a right
+  // button's release as the left's, and so a right-click as a click. A
+  // pointer's click has a count, the keyboard's none. Pinned by the news
+  // case "clicks a button with the main mouse button only".
   click: function (event) {
+    if (event.detail && !KalmurControls.mainPress) return;
     var button = event.target.closest && event.target.closest('.kalmur-form .kalmur-button');
     if (button) KalmurControls.clicked(button);
   },
@@ -124,6 +137,7 @@ var KalmurControls = {
 };
 
 document.addEventListener('pointerdown', KalmurControls.pointerDown, true);
+document.addEventListener('mousedown', KalmurControls.mouseDown, true);
 document.addEventListener('focusin', KalmurControls.focusIn);
 document.addEventListener('click', KalmurControls.click);
 document.addEventListener('keydown', KalmurControls.keyDown);

@@ -7,6 +7,7 @@
 // the generator the build uses. Both folders' files carry old dates, as an
 // unpacked release's files carry the release's.
 import { execFile } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { cp, mkdtemp, readdir, readFile, rm, utimes, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
@@ -33,8 +34,12 @@ function nextRelease(version) {
   return `${major}.${minor}.${patch + 1}`;
 }
 
+// The page marked with its release, and naming its program with a digest
+// of another content, as a release's page names its own.
 function withPageComment(page, release) {
-  return page.replace('<head>\n', `<head>\n<!-- KALMUR ${release} -->\n`);
+  const digest = createHash('sha256').update(release).digest('hex').slice(0, 16);
+  return page.replace('<head>\n', `<head>\n<!-- KALMUR ${release} -->\n`)
+    .replace(/(<meta name="kalmur-program" content=")\w+/, `$1${digest}`);
 }
 
 function withScriptLine(script, release) {

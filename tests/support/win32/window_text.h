@@ -12,9 +12,14 @@ inline std::wstring ClassOf(HWND window) {
     return name;
 }
 
+// A program that has just shown its window may take seconds on a loaded
+// machine before it next reads its messages (the start goes on after the
+// show): the text is waited for that long, so that a slow start reads as
+// its text, not as an empty one; a program that never answers still ends
+// the wait.
 inline std::wstring TextOf(HWND window) {
     wchar_t text[512] = {};
-    SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text),
-                        SMTO_ABORTIFHUNG, 2000, nullptr);
+    SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                        15000, nullptr);
     return text;
 }

@@ -52,7 +52,8 @@ void ShowErrorBox(HWND owner, std::string_view caption, std::string_view text) n
 void ShowException(const Exception& exception) noexcept {
     const HWND owner = MainWindowOrNone();
     try {
-        ShowErrorBox(owner, Application ? Application->Title() : "", WithPeriod(exception.Message()));
+        ShowErrorBox(owner, Application ? Application->Title() : "",
+                     WithPeriod(exception.Message()));
     } catch (...) {
         // Not even the text could be made (no memory): the message as it is.
         WriteMessageLine("", exception.Message());

@@ -107,10 +107,11 @@ void Compare(const char* what, const std::vector<EntryTexts>& pairs, int rounds,
         library.push_back(Nanoseconds(CLibrary, pairs, sink));
     }
     const double ourMedian = Median(ours), libraryMedian = Median(library);
-    std::printf("%s: kalmur %.0f ns, C library %.0f ns per calculation, ratio %.2f%s"
-                " (%zu pairs, %d rounds; %llu bytes)\n",
-                what, ourMedian, libraryMedian, ourMedian / libraryMedian, goal, pairs.size(),
-                rounds, sink);
+    std::printf(
+        "%s: kalmur %.0f ns, C library %.0f ns per calculation, ratio %.2f%s"
+        " (%zu pairs, %d rounds; %llu bytes)\n",
+        what, ourMedian, libraryMedian, ourMedian / libraryMedian, goal, pairs.size(), rounds,
+        sink);
 }
 
 }  // namespace

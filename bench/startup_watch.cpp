@@ -77,8 +77,7 @@ public:
     pid_t ProcessOf(xcb_window_t window) {
         Owned<xcb_get_property_reply_t> property(xcb_get_property_reply(
             connection_,
-            xcb_get_property(connection_, 0, window, netWmPid_, XCB_ATOM_CARDINAL, 0, 1),
-            nullptr));
+            xcb_get_property(connection_, 0, window, netWmPid_, XCB_ATOM_CARDINAL, 0, 1), nullptr));
         if (!property || xcb_get_property_value_length(property.get()) != 4) return -1;
         return static_cast<pid_t>(*static_cast<uint32_t*>(xcb_get_property_value(property.get())));
     }
@@ -150,7 +149,8 @@ int main(int argc, char** argv) {
     const double cpuMs = ProcessorMs(pid);
 
     struct timespec pause {
-        static_cast<time_t>(settle.count() / 1000), static_cast<long>(settle.count() % 1000) * 1000000
+        static_cast<time_t>(settle.count() / 1000),
+            static_cast<long>(settle.count() % 1000) * 1000000
     };
     nanosleep(&pause, nullptr);
     FailIfEnded(pid);

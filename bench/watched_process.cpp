@@ -21,7 +21,8 @@ long StatusKib(pid_t pid, const std::string& name) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind(name + ":", 0) == 0) return std::strtol(line.c_str() + name.size() + 1, nullptr, 10);
+        if (line.rfind(name + ":", 0) == 0)
+            return std::strtol(line.c_str() + name.size() + 1, nullptr, 10);
     }
     Fail("no " + name + " in the program's status");
 }
@@ -36,7 +37,8 @@ void Fail(const std::string& why) {
 pid_t Start(char** argv, int standardError) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (standardError >= 0) posix_spawn_file_actions_adddup2(&actions, standardError, STDERR_FILENO);
+    if (standardError >= 0)
+        posix_spawn_file_actions_adddup2(&actions, standardError, STDERR_FILENO);
     pid_t pid = 0;
     const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -48,14 +50,16 @@ void FailIfEnded(pid_t pid) {
     int status = 0;
     if (waitpid(pid, &status, WNOHANG) == pid) {
         Fail("the program ended before its window was shown (status " +
-             std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)) + ")");
+             std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)) +
+             ")");
     }
 }
 
 // The first field of each thread's schedstat is its running time in nanoseconds.
 double ProcessorMs(pid_t pid) {
     std::uint64_t nanoseconds = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
         std::ifstream schedstat(task.path() / "schedstat");
         std::uint64_t running = 0;
         if (schedstat >> running) nanoseconds += running;
@@ -64,10 +68,11 @@ double ProcessorMs(pid_t pid) {
 }
 
 void PrintSample(pid_t pid, double mapMs, double cpuMs) {
-    std::printf("{\"map_ms\": %.2f, \"cpu_ms\": %.2f, \"rss_kib\": %ld, \"anon_kib\": %ld, "
-                "\"file_kib\": %ld, \"shmem_kib\": %ld}\n",
-                mapMs, cpuMs, StatusKib(pid, "VmRSS"), StatusKib(pid, "RssAnon"),
-                StatusKib(pid, "RssFile"), StatusKib(pid, "RssShmem"));
+    std::printf(
+        "{\"map_ms\": %.2f, \"cpu_ms\": %.2f, \"rss_kib\": %ld, \"anon_kib\": %ld, "
+        "\"file_kib\": %ld, \"shmem_kib\": %ld}\n",
+        mapMs, cpuMs, StatusKib(pid, "VmRSS"), StatusKib(pid, "RssAnon"), StatusKib(pid, "RssFile"),
+        StatusKib(pid, "RssShmem"));
 }
 
 void Stop(pid_t pid) {

@@ -41,7 +41,8 @@ public:
             if (made != std::string_view::npos) surface_ = SurfaceArgument(line.substr(made));
             return false;
         }
-        if (line.find("-> " + surface_ + ".attach(wl_buffer@") != std::string_view::npos) attached_ = true;
+        if (line.find("-> " + surface_ + ".attach(wl_buffer@") != std::string_view::npos)
+            attached_ = true;
         return attached_ && line.find("-> " + surface_ + ".commit()") != std::string_view::npos;
     }
 
@@ -72,7 +73,8 @@ Clock::time_point WaitForFirstFrame(int log, pid_t pid, Clock::time_point start)
     FirstFrameSpotter spotter;
     std::string pending;
     for (;;) {
-        for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+        for (size_t end; (end = pending.find('\n')) != std::string::npos;
+             pending.erase(0, end + 1)) {
             if (spotter.Completes(std::string_view(pending).substr(0, end))) return Clock::now();
         }
         ReadSome(log, pending, kPollMilliseconds);

@@ -18,24 +18,44 @@ private:
 };
 
 // A silent failure: it ends the work in hand without an error box.
-class EAbort : public Exception { using Exception::Exception; };
+class EAbort : public Exception {
+    using Exception::Exception;
+};
 
 // Failures that began as a hardware or operating-system fault.
-class EExternal : public Exception { using Exception::Exception; };
-class EExternalException : public EExternal { using EExternal::EExternal; };
+class EExternal : public Exception {
+    using Exception::Exception;
+};
+class EExternalException : public EExternal {
+    using EExternal::EExternal;
+};
 
-class EMathError : public EExternal { using EExternal::EExternal; };
-class EZeroDivide : public EMathError { using EMathError::EMathError; };
-class EOverflow : public EMathError { using EMathError::EMathError; };
-class EInvalidOp : public EMathError { using EMathError::EMathError; };
-class EUnderflow : public EMathError { using EMathError::EMathError; };
+class EMathError : public EExternal {
+    using EExternal::EExternal;
+};
+class EZeroDivide : public EMathError {
+    using EMathError::EMathError;
+};
+class EOverflow : public EMathError {
+    using EMathError::EMathError;
+};
+class EInvalidOp : public EMathError {
+    using EMathError::EMathError;
+};
+class EUnderflow : public EMathError {
+    using EMathError::EMathError;
+};
 
 // A call into the windowing system failed (a window could not be made).
-class EOSError : public Exception { using Exception::Exception; };
+class EOSError : public Exception {
+    using Exception::Exception;
+};
 
 // EOSError's message when the system names no cause for the failure.
 inline constexpr const char* kUnexplainedOSErrorMessage = "OS 機能呼び出しの失敗";
 
 // A form definition could not be read: it names something unknown, holds a
 // bad value or is cut short.
-class EReadError : public Exception { using Exception::Exception; };
+class EReadError : public Exception {
+    using Exception::Exception;
+};

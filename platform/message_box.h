@@ -35,8 +35,7 @@ MessageBoxPresenter InstallMessageBoxPresenter(MessageBoxPresenter presenter);
 
 // Shows one box and returns the button that dismissed it; 0 when the box
 // could not be shown.
-int MessageBoxA(HWND owner, std::string_view text, std::string_view caption,
-                unsigned flags);
+int MessageBoxA(HWND owner, std::string_view text, std::string_view caption, unsigned flags);
 
 // The box as one line on stderr, "caption: text" (the text alone under no
 // caption), its line breaks written as blanks so that a log stays

@@ -22,7 +22,7 @@ std::string_view DirectorySeparators();
 
 // What the process was told about its first window when it was started.
 struct StartupRecord {
-    std::uint32_t flags = 0;       // STARTF_USESHOWWINDOW when showWindow counts
+    std::uint32_t flags = 0;  // STARTF_USESHOWWINDOW when showWindow counts
     std::uint16_t showWindow = 0;
 };
 StartupRecord ReadStartupRecord();
@@ -37,7 +37,7 @@ inline constexpr std::uint32_t kDefaultSseControl = 0x1F80;
 
 // The box shown when no presenter is installed; returns the button that
 // dismissed it. `owner` is the system's window handle, or null.
-int ShowDefaultMessageBox(void* owner, const std::string& text,
-                          const std::string& caption, unsigned flags);
+int ShowDefaultMessageBox(void* owner, const std::string& text, const std::string& caption,
+                          unsigned flags);
 
 }  // namespace operating_system

@@ -16,7 +16,8 @@ struct Mapping {
 
 // What `table` maps `key` to, or `fallback` when it names no such key.
 template <class Key, class Value, std::size_t Size>
-constexpr Value LookUp(const std::array<Mapping<Key, Value>, Size>& table, Key key, Value fallback) {
+constexpr Value LookUp(const std::array<Mapping<Key, Value>, Size>& table, Key key,
+                       Value fallback) {
     for (const Mapping<Key, Value>& entry : table) {
         if (entry.key == key) return entry.value;
     }

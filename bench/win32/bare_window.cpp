@@ -55,9 +55,9 @@ HFONT Face(int height, bool bold, bool italic) {
 HWND Child(HWND parent, const wchar_t* className, const wchar_t* text, DWORD style,
            DWORD extendedStyle, RECT place, HFONT font) {
     HWND child = CreateWindowExW(extendedStyle, className, text,
-                                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
-                                 place.left, place.top, place.right - place.left,
-                                 place.bottom - place.top, parent, nullptr, nullptr, nullptr);
+                                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, place.left,
+                                 place.top, place.right - place.left, place.bottom - place.top,
+                                 parent, nullptr, nullptr, nullptr);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return child;
 }
@@ -85,9 +85,9 @@ HWND AddControls(HWND window) {
     HFONT windowFont = Face(kWindowFontHeight, true, false);
     HWND first = nullptr;
     for (const ControlRow& row : kControls) {
-        HWND control = Child(window, row.className, row.text, row.style, row.extendedStyle,
-                             RECT{row.left, row.top, row.left + row.width, row.top + row.height},
-                             windowFont);
+        HWND control =
+            Child(window, row.className, row.text, row.style, row.extendedStyle,
+                  RECT{row.left, row.top, row.left + row.width, row.top + row.height}, windowFont);
         if (first == nullptr) first = control;
     }
     return first;
@@ -112,8 +112,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     windowClass.lpszClassName = L"BareWindow";
     RegisterClassW(&windowClass);
 
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"KALMUR", WS_OVERLAPPEDWINDOW,
-                                  470, 226, 357, 252, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"KALMUR", WS_OVERLAPPEDWINDOW, 470,
+                                  226, 357, 252, nullptr, nullptr, instance, nullptr);
     HWND first = AddControls(window);
     ShowWindow(window, show);
     SetFocus(first);

@@ -113,8 +113,9 @@ Extended Rounded(const ExpApproximation<Words>& x) {
     const std::uint64_t kept = x.significand[0];
     const bool up = kHalfway < below || (below == kHalfway && (kept & 1) != 0);
     const Significand64 rounded = WithCarry(kept, up, x.exponent);
-    return Extended::FromFields(false, static_cast<std::uint16_t>(Extended::kExponentBias + rounded.exponent),
-                                rounded.bits);
+    return Extended::FromFields(
+        false, static_cast<std::uint16_t>(Extended::kExponentBias + rounded.exponent),
+        rounded.bits);
 }
 
 template ExpApproximation<2> ApproximateExp(const ExpArgument&);

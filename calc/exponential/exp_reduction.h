@@ -65,10 +65,11 @@ Fixed<Words> StepsFraction(std::uint64_t count) {
 // reads as a fraction near 1 (its top bit set); one too low, r is ln2/256
 // or more. Inlined: the quick way runs it on nearly every press.
 template <std::size_t Words, std::size_t StepWords = Words + 1>
-[[gnu::always_inline]] inline Fixed<Words> RemainderAfter(const ExpArgument& t, std::int32_t steps) {
+[[gnu::always_inline]] inline Fixed<Words> RemainderAfter(const ExpArgument& t,
+                                                          std::int32_t steps) {
     const Fixed<Words> magnitude = FractionOf<Words>(t);
-    const Fixed<Words> multiple = StepsFraction<Words, StepWords>(
-        static_cast<std::uint64_t>(steps < 0 ? -steps : steps));
+    const Fixed<Words> multiple =
+        StepsFraction<Words, StepWords>(static_cast<std::uint64_t>(steps < 0 ? -steps : steps));
     return t.negative ? Difference(multiple, magnitude) : Difference(magnitude, multiple);
 }
 

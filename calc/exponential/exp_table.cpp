@@ -5,7 +5,8 @@ namespace kalmur {
 
 const std::uint64_t kStepsPerUnitScaled = 0xB8AA3B295C17F0BCu;
 
-const std::uint64_t kStep[kStepWords] = {0x00B17217F7D1CF79, 0xABC9E3B39803F2F6, 0xAF40F343267298B6, 0x2D8A0D175B8BAAFA, 0x2BE7B876206DEBAD};
+const std::uint64_t kStep[kStepWords] = {0x00B17217F7D1CF79, 0xABC9E3B39803F2F6, 0xAF40F343267298B6,
+                                         0x2D8A0D175B8BAAFA, 0x2BE7B876206DEBAD};
 
 const std::uint64_t kPowersOfTwo[kTableSteps][kTableWords] = {
     // j = 0

@@ -14,7 +14,7 @@ struct MathErrorRecord {
     MathErrorKind kind;
     std::string_view function;  // "exp"
     double argument;
-    double proposedResult;      // +infinity for an overflow, 0 for an underflow
+    double proposedResult;  // +infinity for an overflow, 0 for an underflow
 };
 
 // The handler in force: an underflow gives 0 silently; an overflow shows

@@ -52,7 +52,7 @@ std::uint64_t ExpMinusOne(std::uint64_t r) {
     for (int n = kLastTerm - 1; n >= 2; --n) {
         h = InverseFactorial(n) + (MultiplyWide(r, h).high >> 8);  // r h in units of 2^-64
     }
-    const std::uint64_t rh = MultiplyWide(r, h).high;                // units of 2^-72
+    const std::uint64_t rh = MultiplyWide(r, h).high;  // units of 2^-72
     return r + (MultiplyWide(r, rh).high >> 8);
 }
 
@@ -81,9 +81,9 @@ Extended QuickCorrectlyRoundedExp(const ExpArgument& t) {
     if (below - (kTopBit - kErrorBound) < 2 * kErrorBound) return kUndecidedExp;
     const std::uint64_t significand = z[0] + (below > kTopBit);
     if (significand == 0) return kUndecidedExp;  // rounded up to 2
-    const int octaves = steps >> 8;  // floor division by 256
-    return Extended::FromFields(false, static_cast<std::uint16_t>(Extended::kExponentBias + octaves),
-                                significand);
+    const int octaves = steps >> 8;              // floor division by 256
+    return Extended::FromFields(
+        false, static_cast<std::uint16_t>(Extended::kExponentBias + octaves), significand);
 }
 
 }  // namespace kalmur

@@ -27,8 +27,8 @@ bool Underflows(double t) { return std::isnan(t) ? std::signbit(t) : t <= kUnder
 
 Extended Exponential(double t) {
     if (Overflows(t)) {
-        return Extended(HandleMathError({MathErrorKind::kOverflow, "exp", t,
-                                         std::numeric_limits<double>::infinity()}));
+        return Extended(HandleMathError(
+            {MathErrorKind::kOverflow, "exp", t, std::numeric_limits<double>::infinity()}));
     }
     if (Underflows(t)) return Extended(HandleMathError({MathErrorKind::kUnderflow, "exp", t, 0.0}));
     if (std::fpclassify(t) == FP_ZERO || std::fpclassify(t) == FP_SUBNORMAL) return Extended(1.0);

@@ -31,13 +31,14 @@ constexpr std::uint64_t DivideInDigits(std::array<std::uint64_t, Words>& words,
 // `words` / divisor in place, rounded down, for a divisor below 2^32,
 // whose steps are 64-bit divisions; returns the remainder.
 template <std::size_t Words>
-constexpr std::uint64_t DivideBySmall(std::array<std::uint64_t, Words>& words, std::uint32_t divisor) {
-    return DivideInDigits(words, 0,
-                          [divisor](std::uint64_t partial, std::uint64_t next, std::uint64_t& remainder) {
-                              const std::uint64_t part = partial << 32 | next;
-                              remainder = part % divisor;
-                              return part / divisor;
-                          });
+constexpr std::uint64_t DivideBySmall(std::array<std::uint64_t, Words>& words,
+                                      std::uint32_t divisor) {
+    return DivideInDigits(
+        words, 0, [divisor](std::uint64_t partial, std::uint64_t next, std::uint64_t& remainder) {
+            const std::uint64_t part = partial << 32 | next;
+            remainder = part % divisor;
+            return part / divisor;
+        });
 }
 
 }  // namespace kalmur

@@ -28,7 +28,8 @@ struct DoubleFields {
 
 inline constexpr DoubleFields FieldsOf(double value) {
     const std::uint64_t bits = BitsOf(value);
-    return {(bits >> 63) != 0, static_cast<int>((bits >> kDoubleFractionBits) & kDoubleSpecialExponent),
+    return {(bits >> 63) != 0,
+            static_cast<int>((bits >> kDoubleFractionBits) & kDoubleSpecialExponent),
             bits & kDoubleFractionMask};
 }
 

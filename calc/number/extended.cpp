@@ -24,8 +24,8 @@ constexpr int kMaxExponent = Extended::kSpecialExponent - 1 - Extended::kExponen
 
 struct Unpacked {
     bool negative;
-    int exponent;              // value = significand × 2^(exponent − 63)
-    std::uint64_t significand; // top bit set
+    int exponent;               // value = significand × 2^(exponent − 63)
+    std::uint64_t significand;  // top bit set
 };
 
 // Step 1: operands. Zero, infinity and NaN are told apart before this.
@@ -36,8 +36,8 @@ bool IsUnsupported(Extended x) {
 }
 
 Unpacked Unpack(Extended x) {
-    const int exponent = x.BiasedExponent() == 0 ? kMinExponent
-                                                 : x.BiasedExponent() - Extended::kExponentBias;
+    const int exponent =
+        x.BiasedExponent() == 0 ? kMinExponent : x.BiasedExponent() - Extended::kExponentBias;
     const int shift = std::countl_zero(x.Significand());
     return {x.Negative(), exponent - shift, x.Significand() << shift};
 }
@@ -58,10 +58,13 @@ Extended Pack(bool negative, int exponent, UInt128 wide) {
     return Extended::FromFields(negative, static_cast<std::uint16_t>(biased), rounded.bits);
 }
 
-Extended Indefinite() { return Extended::FromFields(true, Extended::kSpecialExponent, kIndefiniteSignificand); }
+Extended Indefinite() {
+    return Extended::FromFields(true, Extended::kSpecialExponent, kIndefiniteSignificand);
+}
 
 Extended Quieted(Extended nan) {
-    return Extended::FromFields(nan.Negative(), nan.BiasedExponent(), nan.Significand() | kQuietBit);
+    return Extended::FromFields(nan.Negative(), nan.BiasedExponent(),
+                                nan.Significand() | kQuietBit);
 }
 
 bool IsSignaling(Extended nan) { return (nan.Significand() & kQuietBit) == 0; }
@@ -72,7 +75,8 @@ Extended PropagatedNaN(Extended a, Extended b) {
     if (!b.IsNaN()) return Quieted(a);
     if (!a.IsNaN()) return Quieted(b);
     if (IsSignaling(a) != IsSignaling(b)) return IsSignaling(a) ? b : a;
-    if (a.Significand() != b.Significand()) return Quieted(a.Significand() > b.Significand() ? a : b);
+    if (a.Significand() != b.Significand())
+        return Quieted(a.Significand() > b.Significand() ? a : b);
     return Quieted(a.Negative() ? b : a);
 }
 
@@ -93,7 +97,8 @@ bool NaNOperand(Extended a, Extended b, Extended& result) {
 bool BothNormal(Extended a, Extended b) {
     constexpr std::uint16_t kLargestNormal = Extended::kSpecialExponent - 1;
     const auto normal = [](Extended x) {
-        return x.BiasedExponent() - 1u < kLargestNormal && (x.Significand() & Extended::kIntegerBit);
+        return x.BiasedExponent() - 1u < kLargestNormal &&
+               (x.Significand() & Extended::kIntegerBit);
     };
     return normal(a) && normal(b);
 }
@@ -106,7 +111,8 @@ bool MagnitudeBelow(const Unpacked& a, const Unpacked& b) {
 // The sum of two finite non-zero values, the smaller magnitude aligned
 // to the larger.
 Extended AlignedSum(const Unpacked& larger, const Unpacked& smaller) {
-    const UInt128 aligned = ShiftedRightSticky({smaller.significand, 0}, larger.exponent - smaller.exponent);
+    const UInt128 aligned =
+        ShiftedRightSticky({smaller.significand, 0}, larger.exponent - smaller.exponent);
     int exponent = larger.exponent;
     UInt128 sum;
     if (larger.negative == smaller.negative) {
@@ -121,7 +127,8 @@ Extended AlignedSum(const Unpacked& larger, const Unpacked& smaller) {
         sum.low = 0 - aligned.low;
         sum.high = larger.significand - aligned.high - (aligned.low != 0);
         if (sum.high == 0 && sum.low == 0) return Extended();  // x − x is +0
-        const int shift = sum.high != 0 ? std::countl_zero(sum.high) : 64 + std::countl_zero(sum.low);
+        const int shift =
+            sum.high != 0 ? std::countl_zero(sum.high) : 64 + std::countl_zero(sum.low);
         sum = ShiftedLeft(sum, shift);
         exponent -= shift;
     }
@@ -150,7 +157,8 @@ Extended::Extended(double value) {
     // normal double; a subnormal one is normalized here.
     const std::uint64_t significand = biased == 0 ? fraction : fraction | kDoubleImplicitBit;
     const int shift = std::countl_zero(significand);
-    const int exponent = (biased == 0 ? 1 : biased) - kDoubleExponentBias - kDoubleFractionBits + 63 - shift;
+    const int exponent =
+        (biased == 0 ? 1 : biased) - kDoubleExponentBias - kDoubleFractionBits + 63 - shift;
     biasedExponent_ = static_cast<std::uint16_t>(exponent + kExponentBias);
     significand_ = significand << shift;
 }
@@ -159,7 +167,8 @@ double Extended::ToDouble() const {
     constexpr double kDoubleInfinity = __builtin_huge_val();
     constexpr int kDroppedBits = 64 - 53;
     const std::uint64_t sign = static_cast<std::uint64_t>(negative_) << 63;
-    constexpr std::uint64_t kInfinityBits = std::uint64_t{kDoubleSpecialExponent} << kDoubleFractionBits;
+    constexpr std::uint64_t kInfinityBits = std::uint64_t{kDoubleSpecialExponent}
+                                            << kDoubleFractionBits;
     std::uint64_t bits;
     if (IsUnsupported(*this)) {
         bits = 0xFFF8000000000000u;  // the indefinite NaN
@@ -181,7 +190,9 @@ double Extended::ToDouble() const {
             const UInt128 split = ShiftedRightSticky({x.significand, 0}, dropped);
             const std::uint64_t units = split.high + RoundsUpToEven(split.high, split.low);
             // The implicit bit of a normal units carries into the exponent field.
-            bits = biased >= 1 ? (static_cast<std::uint64_t>(biased - 1) << kDoubleFractionBits) + units : units;
+            bits = biased >= 1
+                       ? (static_cast<std::uint64_t>(biased - 1) << kDoubleFractionBits) + units
+                       : units;
             if (bits >= kInfinityBits) bits = kInfinityBits;  // rounded up to infinity
             bits |= sign;
         }
@@ -196,7 +207,7 @@ Extended Extended::RoundedToInteger() const {
     const Unpacked x = Unpack(*this);
     if (x.exponent >= 63) return *this;
     if (x.exponent < -1) return FromFields(negative_, 0, 0);  // below one half
-    const int fractionBits = 63 - x.exponent;  // 1 ... 64
+    const int fractionBits = 63 - x.exponent;                 // 1 ... 64
     const UInt128 split = ShiftedRightSticky({x.significand, 0}, fractionBits);
     const std::uint64_t integer = split.high + RoundsUpToEven(split.high, split.low);
     if (integer == 0) return FromFields(negative_, 0, 0);
@@ -241,8 +252,8 @@ Extended FiniteProduct(const Unpacked& x, const Unpacked& y) {
     const UInt128 product = MultiplyWide(x.significand, y.significand);
     // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128).
     const bool topBit = (product.high & Extended::kIntegerBit) != 0;
-    const UInt128 wide = topBit ? UInt128{product.high, product.low}
-                             : ShiftedLeft({product.high, product.low}, 1);
+    const UInt128 wide =
+        topBit ? UInt128{product.high, product.low} : ShiftedLeft({product.high, product.low}, 1);
     return Pack(x.negative != y.negative, x.exponent + y.exponent + (topBit ? 1 : 0), wide);
 }
 
@@ -257,10 +268,10 @@ Extended FiniteQuotient(const Unpacked& x, const Unpacked& y) {
     const WideDivision division = DivideWide(high, low, y.significand);
     const std::uint64_t remainder = division.remainder, rest = y.significand - remainder;
     constexpr std::uint64_t kHalf = kTopBit, kQuarter = kHalf >> 1;
-    const std::uint64_t fraction = remainder == 0 ? 0
-                                 : remainder == rest ? kHalf
-                                 : remainder > rest ? kHalf | kQuarter
-                                                    : kQuarter;
+    const std::uint64_t fraction = remainder == 0      ? 0
+                                   : remainder == rest ? kHalf
+                                   : remainder > rest  ? kHalf | kQuarter
+                                                       : kQuarter;
     return Pack(x.negative != y.negative, x.exponent - y.exponent - (scaledDown ? 0 : 1),
                 {division.quotient, fraction});
 }

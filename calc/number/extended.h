@@ -29,7 +29,7 @@ class Extended {
 public:
     static constexpr int kExponentBias = 16383;
     static constexpr std::uint16_t kSpecialExponent = 0x7FFF;  // ∞ and NaN
-    static constexpr std::uint64_t kIntegerBit = kTopBit;  // explicit, unlike a double's
+    static constexpr std::uint64_t kIntegerBit = kTopBit;      // explicit, unlike a double's
 
     constexpr Extended() = default;  // +0
 

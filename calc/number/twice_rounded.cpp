@@ -10,7 +10,8 @@ namespace kalmur {
 
 namespace {
 
-constexpr int kExponentOffset = kDoubleExponentBias + kDoubleFractionBits;  // of the significand as an integer
+constexpr int kExponentOffset =
+    kDoubleExponentBias + kDoubleFractionBits;  // of the significand as an integer
 constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
 constexpr int kMostReferenceShift = 12;
 
@@ -28,7 +29,7 @@ bool SmallDistance(UInt128 a, UInt128 b, std::uint64_t& distance) {
     const std::uint64_t high = a.high - b.high - (a.low < b.low);
     const std::uint64_t negate = 0 - static_cast<std::uint64_t>(high == kAllOnes);  // a < b
     distance = (low ^ negate) - negate;
-    if (high + 1 > 1) return false;       // neither 0 nor all ones
+    if (high + 1 > 1) return false;        // neither 0 nor all ones
     return (distance | (high == 0)) != 0;  // not −2^64 (high all ones, low 0)
 }
 
@@ -91,12 +92,14 @@ std::uint64_t TwiceRoundedComplement(const Extended& e) {
     // Normalized: the top bit set, the value 2^(−leadingZeros) times [1, 2).
     const int leadingZeros = difference.high != 0 ? std::countl_zero(difference.high)
                                                   : 64 + std::countl_zero(difference.low);
-    const Significand64 rounded64 = RoundedToEven(ShiftedLeft(difference, leadingZeros), -leadingZeros);
+    const Significand64 rounded64 =
+        RoundedToEven(ShiftedLeft(difference, leadingZeros), -leadingZeros);
     // To 53 bits: the implicit one of a double and its 52-bit fraction,
     // which a carry out of the top moves into the exponent field.
     const std::uint64_t rounded53 =
         (rounded64.bits >> 11) + RoundsUpToEven(rounded64.bits >> 11, rounded64.bits << 53);
-    const std::uint64_t biasedExponent = static_cast<std::uint64_t>(kDoubleExponentBias + rounded64.exponent - 1);
+    const std::uint64_t biasedExponent =
+        static_cast<std::uint64_t>(kDoubleExponentBias + rounded64.exponent - 1);
     return (biasedExponent << kDoubleFractionBits) + rounded53;
 }
 

@@ -9,10 +9,10 @@ namespace kalmur {
 
 struct DecimalText {
     enum class Kind {
-        kNoDigits,   // no digit in the mantissa, or every digit 0: a zero
-        kInfinity,   // "+INF" or "-INF"
-        kNaN,        // "+NAN" or "-NAN"
-        kDigits,     // a mantissa with a non-zero digit
+        kNoDigits,  // no digit in the mantissa, or every digit 0: a zero
+        kInfinity,  // "+INF" or "-INF"
+        kNaN,       // "+NAN" or "-NAN"
+        kDigits,    // a mantissa with a non-zero digit
     };
     Kind kind = Kind::kNoDigits;
     bool negative = false;

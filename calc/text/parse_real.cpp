@@ -74,10 +74,10 @@ double ToDouble(Extended magnitude) {
 double MagnitudeOf(const DecimalText& number) {
     using Kind = DecimalText::Kind;
     switch (number.kind) {
-    case Kind::kNoDigits: return 0.0;
-    case Kind::kInfinity: return kInfinity;
-    case Kind::kNaN: return std::numeric_limits<double>::quiet_NaN();
-    case Kind::kDigits: break;
+        case Kind::kNoDigits: return 0.0;
+        case Kind::kInfinity: return kInfinity;
+        case Kind::kNaN: return std::numeric_limits<double>::quiet_NaN();
+        case Kind::kDigits: break;
     }
     // Kept: an explicit exponent beyond every range decides alone, whatever
     // the digits (tests/calc/parse_real_test.cpp: "the exponent alone decides").

@@ -8,8 +8,9 @@ namespace {
 
 // 10^0 .. 10^7: exact.
 constexpr std::array<Extended, 8> kSmallPowers{
-    Extended::FromUnsigned(1),      Extended::FromUnsigned(10),      Extended::FromUnsigned(100),
-    Extended::FromUnsigned(1000),   Extended::FromUnsigned(10000),   Extended::FromUnsigned(100000),
+    Extended::FromUnsigned(1),       Extended::FromUnsigned(10),
+    Extended::FromUnsigned(100),     Extended::FromUnsigned(1000),
+    Extended::FromUnsigned(10000),   Extended::FromUnsigned(100000),
     Extended::FromUnsigned(1000000), Extended::FromUnsigned(10000000)};
 
 // 10^(2^i * 8) for i = 0 .. 9, each the nearest 64-bit-significand value

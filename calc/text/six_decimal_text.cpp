@@ -19,12 +19,12 @@ namespace {
 
 constexpr int kDecimals = 6;
 constexpr std::uint64_t kMillion = 1000000;  // 10^kDecimals
-constexpr double kLargeMagnitude = 1e13;    // from here on digits run out
+constexpr double kLargeMagnitude = 1e13;     // from here on digits run out
 // Kept: from 10^13 only 19 digits are computed and the rest written as
 // zeros, and beyond 40 digits the text turns to exponent notation
 // (tests/calc/six_decimal_text_test.cpp: "19 digits, then zeros", "41 digits: exponent notation").
-constexpr int kMaxProducedDigits = 19;      // digits computed; the rest are zeros
-constexpr int kMaxWrittenDigits = 40;       // digits written, padding included
+constexpr int kMaxProducedDigits = 19;  // digits computed; the rest are zeros
+constexpr int kMaxWrittenDigits = 40;   // digits written, padding included
 
 // The bits of an integer-valued, non-negative `value` below 2^128: the
 // formatter's N has up to 20 digits after a carry, more than 64 bits hold.
@@ -69,15 +69,16 @@ std::string DecimalDigits(UInt128 n, int width) {
 std::uint64_t MillionthsOf(double magnitude) {
     const DoubleFields fields = FieldsOf(magnitude);
     const bool subnormal = fields.biasedExponent == 0;
-    const std::uint64_t significand = subnormal ? fields.fraction : fields.fraction | kDoubleImplicitBit;
+    const std::uint64_t significand =
+        subnormal ? fields.fraction : fields.fraction | kDoubleImplicitBit;
     const int exponent =
         (subnormal ? 1 : fields.biasedExponent) - kDoubleExponentBias - kDoubleFractionBits;
     const UInt128 product = MultiplyWide(significand, kMillion);
     // To 64 significant bits: drop the bits above them from the low word.
     const int excess = product.high == 0 ? 0 : 64 - std::countl_zero(product.high);
-    const Significand64 kept = excess == 0
-                                   ? Significand64{product.low, exponent}
-                                   : RoundedToEven(ShiftedLeft(product, 64 - excess), exponent + excess);
+    const Significand64 kept =
+        excess == 0 ? Significand64{product.low, exponent}
+                    : RoundedToEven(ShiftedLeft(product, 64 - excess), exponent + excess);
     if (kept.exponent >= 0) return kept.bits << kept.exponent;
     if (kept.exponent < -64) return 0;  // below 1/2
     return ShiftedRoundingToEven({0, kept.bits}, -kept.exponent);
@@ -139,8 +140,7 @@ std::string FixedNotation(const std::string& digits, int integerDigits) {
 }
 
 std::string ExponentNotation(const std::string& digits, int integerDigits) {
-    return digits.substr(0, 1) + "." + digits.substr(1) + "e+" +
-           std::to_string(integerDigits - 1);
+    return digits.substr(0, 1) + "." + digits.substr(1) + "e+" + std::to_string(integerDigits - 1);
 }
 
 // From 10^13: r integer digits (estimated, then corrected), k = min(r + 6, 19)

@@ -12,8 +12,9 @@ void TApplication::ComponentRemoved(TComponent* component) {
     for (const FormReference& reference : formReferences_) {
         if (reference.form == component) reference.forget();
     }
-    std::erase_if(formReferences_,
-                  [component](const FormReference& reference) { return reference.form == component; });
+    std::erase_if(formReferences_, [component](const FormReference& reference) {
+        return reference.form == component;
+    });
 }
 
 void TApplication::FormCreated(TCustomForm& form) {

@@ -32,8 +32,8 @@ void ScaleEdges(TControl& control, int measured, int stored) {
 void ScaleOwnFont(TControl& control, int measured, int stored, int designDensity) {
     TFont font = control.Font();
     const int pixels = FontPixels(font.Height);
-    const auto points = Ratio(std::int64_t{pixels} * kPointsPerInch * measured,
-                              1, std::int64_t{designDensity} * stored);
+    const auto points = Ratio(std::int64_t{pixels} * kPointsPerInch * measured, 1,
+                              std::int64_t{designDensity} * stored);
     const int scaled = static_cast<int>(Ratio(points, ScreenPixelsPerInch(), kPointsPerInch));
     font.Height = font.Height < 0 ? -scaled : scaled;
     control.SetFont(font);

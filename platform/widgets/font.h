@@ -16,8 +16,8 @@ struct TFontStyles {
 };
 
 struct TFont {
-    std::string Name;             // empty: the toolkit's default face
-    int Height = 0;               // 0: the toolkit's default size
+    std::string Name;  // empty: the toolkit's default face
+    int Height = 0;    // 0: the toolkit's default size
     TFontStyles Style;
     TColor Color = TColor::clWindowText;
     // The character set's number as the definition names it (1 for

@@ -23,7 +23,9 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 bool IsIdentifier(std::string_view text) {
-    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    auto letter = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    };
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     if (text.empty() || !letter(text.front())) return false;
     for (char c : text) {
@@ -47,7 +49,8 @@ std::string QuotedText(std::string_view text) {
     for (std::size_t i = 1; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '"') {
-            if (!Trimmed(text.substr(i + 1)).empty()) throw Malformed("text after the closing quote");
+            if (!Trimmed(text.substr(i + 1)).empty())
+                throw Malformed("text after the closing quote");
             return result;
         }
         if (c != '\\') {
@@ -73,7 +76,8 @@ IdentifierSet NameSet(std::string_view text) {
     for (std::size_t start = 0;;) {
         const std::size_t comma = inside.find(',', start);
         const std::string_view name = Trimmed(inside.substr(start, comma - start));
-        if (!IsIdentifier(name)) throw Malformed("\"" + std::string(name) + "\" in the set is not a name");
+        if (!IsIdentifier(name))
+            throw Malformed("\"" + std::string(name) + "\" in the set is not a name");
         set.names.emplace_back(name);
         if (comma == std::string_view::npos) return set;
         start = comma + 1;
@@ -83,7 +87,8 @@ IdentifierSet NameSet(std::string_view text) {
 int WholeNumber(std::string_view text) {
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error == std::errc::result_out_of_range) throw Malformed(std::string(text) + " is out of range");
+    if (error == std::errc::result_out_of_range)
+        throw Malformed(std::string(text) + " is out of range");
     if (error != std::errc() || end != text.data() + text.size()) {
         throw Malformed("\"" + std::string(text) + "\" is not a whole number");
     }
@@ -108,7 +113,8 @@ ObjectDefinition Object(std::string_view line, int number) {
     const std::string_view name = Trimmed(inside.substr(0, colon));
     const std::string_view className = Trimmed(inside.substr(colon + 1));
     if (!IsIdentifier(name)) throw Malformed("\"" + std::string(name) + "\" is not a name");
-    if (!IsIdentifier(className)) throw Malformed("\"" + std::string(className) + "\" is not a class name");
+    if (!IsIdentifier(className))
+        throw Malformed("\"" + std::string(className) + "\" is not a class name");
     return {std::string(name), std::string(className), number, {}};
 }
 
@@ -116,7 +122,8 @@ PropertyDefinition Property(std::string_view line, int number) {
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos) throw Malformed("a property line reads name: value");
     const std::string_view name = Trimmed(line.substr(0, colon));
-    if (!IsPropertyName(name)) throw Malformed("\"" + std::string(name) + "\" is not a property name");
+    if (!IsPropertyName(name))
+        throw Malformed("\"" + std::string(name) + "\" is not a property name");
     return {std::string(name), Value(Trimmed(line.substr(colon + 1))), number};
 }
 
@@ -163,6 +170,7 @@ std::vector<ObjectDefinition> ParseFormDefinition(std::string_view source, std::
         throw EReadError(std::string(source) + ": the definition ends before " +
                          std::string(kEndMarker) + ", so it is cut short");
     }
-    if (parser.objects.empty()) throw EReadError(std::string(source) + ": the definition holds no window");
+    if (parser.objects.empty())
+        throw EReadError(std::string(source) + ": the definition holds no window");
     return std::move(parser.objects);
 }

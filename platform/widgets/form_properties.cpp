@@ -28,7 +28,9 @@ int PositiveNumber(const PropertyValue& value) {
     return number;
 }
 
-const std::string& Text(const PropertyValue& value) { return As<std::string>(value, "a quoted text"); }
+const std::string& Text(const PropertyValue& value) {
+    return As<std::string>(value, "a quoted text");
+}
 
 const std::string& Name(const PropertyValue& value) { return As<Identifier>(value, "a name").name; }
 
@@ -104,59 +106,83 @@ void ChangeFont(TControl& control, void (*change)(TFont&, const PropertyValue&),
 }
 
 constexpr Property<TControl> kControlProperties[] = {
-    {"Left", [](TControl& c, const PropertyValue& v, PropertyContext&) {
-         c.SetBounds(WholeNumber(v), c.Top(), c.Width(), c.Height()); }},
-    {"Top", [](TControl& c, const PropertyValue& v, PropertyContext&) {
-         c.SetBounds(c.Left(), WholeNumber(v), c.Width(), c.Height()); }},
-    {"Width", [](TControl& c, const PropertyValue& v, PropertyContext&) {
-         c.SetBounds(c.Left(), c.Top(), PositiveNumber(v), c.Height()); }},
-    {"Height", [](TControl& c, const PropertyValue& v, PropertyContext&) {
-         c.SetBounds(c.Left(), c.Top(), c.Width(), PositiveNumber(v)); }},
-    {"Font.Charset", [](TControl& c, const PropertyValue& v, PropertyContext&) {
-         ChangeFont(c, [](TFont& f, const PropertyValue& v) { f.Charset = Charset(v); }, v); }},
-    {"Font.Color", [](TControl& c, const PropertyValue& v, PropertyContext&) {
-         ChangeFont(c, [](TFont& f, const PropertyValue& v) { f.Color = Color(v); }, v); }},
-    {"Font.Height", [](TControl& c, const PropertyValue& v, PropertyContext&) {
-         ChangeFont(c, [](TFont& f, const PropertyValue& v) { f.Height = FontHeight(v); }, v); }},
-    {"Font.Name", [](TControl& c, const PropertyValue& v, PropertyContext&) {
-         ChangeFont(c, [](TFont& f, const PropertyValue& v) { f.Name = Text(v); }, v); }},
-    {"Font.Style", [](TControl& c, const PropertyValue& v, PropertyContext&) {
-         ChangeFont(c, [](TFont& f, const PropertyValue& v) { f.Style = Styles(v); }, v); }},
-    {"ParentFont", [](TControl& c, const PropertyValue& v, PropertyContext&) {
-         c.SetParentFont(Boolean(v)); }},
+    {"Left", [](TControl& c, const PropertyValue& v,
+                PropertyContext&) { c.SetBounds(WholeNumber(v), c.Top(), c.Width(), c.Height()); }},
+    {"Top", [](TControl& c, const PropertyValue& v,
+               PropertyContext&) { c.SetBounds(c.Left(), WholeNumber(v), c.Width(), c.Height()); }},
+    {"Width",
+     [](TControl& c, const PropertyValue& v, PropertyContext&) {
+         c.SetBounds(c.Left(), c.Top(), PositiveNumber(v), c.Height());
+     }},
+    {"Height",
+     [](TControl& c, const PropertyValue& v, PropertyContext&) {
+         c.SetBounds(c.Left(), c.Top(), c.Width(), PositiveNumber(v));
+     }},
+    {"Font.Charset",
+     [](TControl& c, const PropertyValue& v, PropertyContext&) {
+         ChangeFont(
+             c, [](TFont& f, const PropertyValue& v) { f.Charset = Charset(v); }, v);
+     }},
+    {"Font.Color",
+     [](TControl& c, const PropertyValue& v, PropertyContext&) {
+         ChangeFont(
+             c, [](TFont& f, const PropertyValue& v) { f.Color = Color(v); }, v);
+     }},
+    {"Font.Height",
+     [](TControl& c, const PropertyValue& v, PropertyContext&) {
+         ChangeFont(
+             c, [](TFont& f, const PropertyValue& v) { f.Height = FontHeight(v); }, v);
+     }},
+    {"Font.Name",
+     [](TControl& c, const PropertyValue& v, PropertyContext&) {
+         ChangeFont(
+             c, [](TFont& f, const PropertyValue& v) { f.Name = Text(v); }, v);
+     }},
+    {"Font.Style",
+     [](TControl& c, const PropertyValue& v, PropertyContext&) {
+         ChangeFont(
+             c, [](TFont& f, const PropertyValue& v) { f.Style = Styles(v); }, v);
+     }},
+    {"ParentFont",
+     [](TControl& c, const PropertyValue& v, PropertyContext&) { c.SetParentFont(Boolean(v)); }},
 };
 
 constexpr Property<TCustomForm> kFormProperties[] = {
-    {"Caption", [](TCustomForm& f, const PropertyValue& v, PropertyContext&) { f.SetCaption(Text(v)); }},
-    {"Color", [](TCustomForm& f, const PropertyValue& v, PropertyContext&) { f.SetColor(Color(v)); }},
+    {"Caption",
+     [](TCustomForm& f, const PropertyValue& v, PropertyContext&) { f.SetCaption(Text(v)); }},
+    {"Color",
+     [](TCustomForm& f, const PropertyValue& v, PropertyContext&) { f.SetColor(Color(v)); }},
     // Kept: read and checked, then dropped, as no create event is bound
     // (tests/ui/form_definition_test.cpp: "unknown truth value").
-    {"OldCreateOrder", [](TCustomForm&, const PropertyValue& v, PropertyContext&) {
-         static_cast<void>(Boolean(v)); }},
-    {"PixelsPerInch", [](TCustomForm& f, const PropertyValue& v, PropertyContext&) {
-         f.SetPixelsPerInch(PositiveNumber(v)); }},
-    {"TextHeight", [](TCustomForm& f, const PropertyValue& v, PropertyContext&) {
-         f.SetTextHeight(PositiveNumber(v)); }},
+    {"OldCreateOrder",
+     [](TCustomForm&, const PropertyValue& v, PropertyContext&) { static_cast<void>(Boolean(v)); }},
+    {"PixelsPerInch", [](TCustomForm& f, const PropertyValue& v,
+                         PropertyContext&) { f.SetPixelsPerInch(PositiveNumber(v)); }},
+    {"TextHeight", [](TCustomForm& f, const PropertyValue& v,
+                      PropertyContext&) { f.SetTextHeight(PositiveNumber(v)); }},
 };
 
 constexpr Property<TLabel> kLabelProperties[] = {
     {"Caption", [](TLabel& l, const PropertyValue& v, PropertyContext&) { l.SetCaption(Text(v)); }},
-    {"FocusControl", [](TLabel& l, const PropertyValue& v, PropertyContext& context) {
+    {"FocusControl",
+     [](TLabel& l, const PropertyValue& v, PropertyContext& context) {
          // The control may stand later in the definition: bound once all are read.
-         context.focusControls.push_back({&l, Name(v), context.line}); }},
+         context.focusControls.push_back({&l, Name(v), context.line});
+     }},
 };
 
 constexpr Property<TEdit> kEditProperties[] = {
-    {"TabOrder", [](TEdit& e, const PropertyValue& v, PropertyContext&) {
-         e.SetTabOrder(WholeNumber(v)); }},
+    {"TabOrder",
+     [](TEdit& e, const PropertyValue& v, PropertyContext&) { e.SetTabOrder(WholeNumber(v)); }},
 };
 
 constexpr Property<TButton> kButtonProperties[] = {
-    {"Caption", [](TButton& b, const PropertyValue& v, PropertyContext&) { b.SetCaption(Text(v)); }},
-    {"OnClick", [](TButton& b, const PropertyValue& v, PropertyContext& context) {
-         b.SetOnClick(context.findMethod(Name(v))); }},
-    {"TabOrder", [](TButton& b, const PropertyValue& v, PropertyContext&) {
-         b.SetTabOrder(WholeNumber(v)); }},
+    {"Caption",
+     [](TButton& b, const PropertyValue& v, PropertyContext&) { b.SetCaption(Text(v)); }},
+    {"OnClick", [](TButton& b, const PropertyValue& v,
+                   PropertyContext& context) { b.SetOnClick(context.findMethod(Name(v))); }},
+    {"TabOrder",
+     [](TButton& b, const PropertyValue& v, PropertyContext&) { b.SetTabOrder(WholeNumber(v)); }},
 };
 
 template <class C>

@@ -18,7 +18,9 @@ namespace {
 class Reader {
 public:
     Reader(TCustomForm& form, std::string_view source, const FormBinding& binding)
-        : form_(form), source_(source), binding_(binding),
+        : form_(form),
+          source_(source),
+          binding_(binding),
           context_{form, [this](std::string_view name) { return Method(name); }, {}, 0} {}
 
     void Window(const ObjectDefinition& window) {
@@ -35,7 +37,8 @@ public:
     void Control(const ObjectDefinition& object) {
         const ControlClass* controlClass = FindControlClass(object.className);
         if (!controlClass) Fail(object.line, "there is no control class " + object.className);
-        if (form_.FindComponent(object.name)) Fail(object.line, "a second control named " + object.name);
+        if (form_.FindComponent(object.name))
+            Fail(object.line, "a second control named " + object.name);
         TControl* control = controlClass->make(&form_);
         control->BeginLoading();
         control->SetName(object.name);
@@ -50,7 +53,8 @@ public:
     void References() {
         for (const PropertyContext::Reference& reference : context_.focusControls) {
             auto* control = dynamic_cast<TWinControl*>(form_.FindComponent(reference.controlName));
-            if (!control) Fail(reference.line, "there is no entry box or button " + reference.controlName);
+            if (!control)
+                Fail(reference.line, "there is no entry box or button " + reference.controlName);
             reference.label->SetFocusControl(control);
         }
     }
@@ -59,7 +63,8 @@ public:
         for (const PublishedField& field : binding_.fields) {
             if (!std::count(boundFields_.begin(), boundFields_.end(), field.name)) {
                 throw EReadError(std::string(source_) + ": no control for the field " +
-                                 std::string(field.name) + " of " + std::string(binding_.className));
+                                 std::string(field.name) + " of " +
+                                 std::string(binding_.className));
             }
         }
     }
@@ -70,8 +75,9 @@ private:
     }
 
     void BindField(TComponent& control, const ObjectDefinition& object) {
-        const auto field = std::find_if(binding_.fields.begin(), binding_.fields.end(),
-                                        [&](const PublishedField& f) { return f.name == object.name; });
+        const auto field =
+            std::find_if(binding_.fields.begin(), binding_.fields.end(),
+                         [&](const PublishedField& f) { return f.name == object.name; });
         if (field == binding_.fields.end()) {
             Fail(object.line, std::string(binding_.className) + " has no field " + object.name);
         }
@@ -114,7 +120,8 @@ void ReadFormDefinition(TCustomForm& form, std::string_view source, std::string_
     const std::vector<ObjectDefinition> objects = ParseFormDefinition(source, text);
     Reader reader(form, source, binding);
     reader.Window(objects.front());
-    for (auto object = objects.begin() + 1; object != objects.end(); ++object) reader.Control(*object);
+    for (auto object = objects.begin() + 1; object != objects.end(); ++object)
+        reader.Control(*object);
     reader.References();
     reader.EveryFieldBound();
     FitToScreenDensity(form);

@@ -39,7 +39,7 @@ template <class Member>
 struct PublishedMember;
 
 template <class Form, class Control>
-struct PublishedMember<Control* Form::*> {
+struct PublishedMember<Control * Form::*> {
     using FormType = Form;
     using ControlType = Control;
 };
@@ -79,9 +79,8 @@ struct PublishedTable {
         }
         for (const Method& method : methods) {
             binding.methods.push_back(
-                {method.name, [&form, handler = method.handler](TObject* sender) {
-                     (form.*handler)(sender);
-                 }});
+                {method.name,
+                 [&form, handler = method.handler](TObject* sender) { (form.*handler)(sender); }});
         }
         return binding;
     }

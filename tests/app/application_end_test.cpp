@@ -30,7 +30,8 @@ TEST(ApplicationEnd, LeavesNothingBehindThatAFaultCouldReach) {
     EXPECT_EQ(Form1, nullptr);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(CallEventHandler([] { throw EZeroDivide("0 による浮動小数点数除算"); }));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "unhandled exception: 0 による浮動小数点数除算\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "unhandled exception: 0 による浮動小数点数除算\n");
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ constexpr Title kTitles[] = {
     {"/opt/KALMUR.V2", "Kalmur"},
     {"KALMUR.V2.EXE", "Kalmur"},
     {"/home/a.b/kalmur.exe", "kalmur"},  // dots in the directory do not count
-    {"/x/kALMUR", "kalmur"},            // the first character keeps its case
+    {"/x/kALMUR", "kalmur"},             // the first character keeps its case
     {"/x/Kalmur-2", "Kalmur-2"},
-    {"/x/ΛAMBDA", "Λambda"},            // multi-byte characters stay as they are
+    {"/x/ΛAMBDA", "Λambda"},  // multi-byte characters stay as they are
     {"/x/.hidden", ""},
 };
 

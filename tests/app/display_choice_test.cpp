@@ -18,7 +18,15 @@
 namespace {
 
 enum class X11 { kUnset, kUnreachable, kReachable };
-enum class WaylandDisplay { kUnset, kStalePath, kLivePath, kLiveName, kXServerPath, kFramesByCompositor, kFramesByProgram };
+enum class WaylandDisplay {
+    kUnset,
+    kStalePath,
+    kLivePath,
+    kLiveName,
+    kXServerPath,
+    kFramesByCompositor,
+    kFramesByProgram
+};
 enum class RuntimeDirectory { kUnset, kEmpty, kStaleWayland0, kLiveWayland0 };
 
 struct Session {
@@ -86,7 +94,8 @@ void SetOrUnset(const char* name, const std::string& value) {
 }
 
 std::string Replaced(std::string text, const std::string& placeholder, const std::string& value) {
-    for (size_t at; (at = text.find(placeholder)) != std::string::npos;) text.replace(at, placeholder.size(), value);
+    for (size_t at; (at = text.find(placeholder)) != std::string::npos;)
+        text.replace(at, placeholder.size(), value);
     return text;
 }
 
@@ -121,20 +130,25 @@ protected:
         if (!problem.empty()) return problem;
         const char* platform = std::getenv("QT_QPA_PLATFORM");
         std::string outcome = platform ? platform : "(unset)";
-        if (std::getenv("QT_WAYLAND_DISABLE_WINDOWDECORATION")) outcome += " + frames by the compositor";
+        if (std::getenv("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
+            outcome += " + frames by the compositor";
         return outcome;
     }
 
     static void Enter(const Session& session) {
         SetOrUnset("QT_QPA_PLATFORM", session.requested ? session.requested : "");
         unsetenv("QT_WAYLAND_DISABLE_WINDOWDECORATION");
-        SetOrUnset("DISPLAY", std::array{"", ":97", x11_->Display().c_str()}[static_cast<int>(session.x11)]);
-        SetOrUnset("WAYLAND_DISPLAY", std::array{std::string(), *root_ + "/stale/wayland-0",
-                                                 wayland_->SocketPath(), std::string("wayland-0"),
-                                                 x11_->SocketPath(), framesByCompositor_->SocketPath(),
-                                                 framesByProgram_->SocketPath()}[static_cast<int>(session.waylandDisplay)]);
-        SetOrUnset("XDG_RUNTIME_DIR", std::array{std::string(), *root_ + "/empty", *root_ + "/stale",
-                                                 *root_ + "/live"}[static_cast<int>(session.runtimeDirectory)]);
+        SetOrUnset("DISPLAY",
+                   std::array{"", ":97", x11_->Display().c_str()}[static_cast<int>(session.x11)]);
+        SetOrUnset(
+            "WAYLAND_DISPLAY",
+            std::array{std::string(), *root_ + "/stale/wayland-0", wayland_->SocketPath(),
+                       std::string("wayland-0"), x11_->SocketPath(),
+                       framesByCompositor_->SocketPath(),
+                       framesByProgram_->SocketPath()}[static_cast<int>(session.waylandDisplay)]);
+        SetOrUnset("XDG_RUNTIME_DIR",
+                   std::array{std::string(), *root_ + "/empty", *root_ + "/stale",
+                              *root_ + "/live"}[static_cast<int>(session.runtimeDirectory)]);
     }
 
     static std::string Expected(const Session& session) {

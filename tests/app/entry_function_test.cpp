@@ -64,7 +64,9 @@ TEST(EntryFunction, BrokenFormDefinitionIsAFailedStart) {
         "TFORM1: the definition ends before [end], so it is cut short.");
 }
 
-TEST(EntryFunction, EvenAnAbortEndsTheStartWithABox) { ExpectFailedStart<TAbortingForm>("stopped."); }
+TEST(EntryFunction, EvenAnAbortEndsTheStartWithABox) {
+    ExpectFailedStart<TAbortingForm>("stopped.");
+}
 
 TEST(EntryFunction, AFailureOfAnotherKindShowsABoxWithoutText) {
     ExpectFailedStart<TStrangeFailureForm>("");

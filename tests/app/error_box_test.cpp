@@ -67,15 +67,16 @@ class ErrorBoxFallback : public testing::TestWithParam<Fallback> {};
 
 TEST_P(ErrorBoxFallback, ShowsTheTextSomewhereAndNeverThrows) {
     std::vector<bool> owners;
-    const MessageBoxPresenter previous = InstallMessageBoxPresenter([&owners](const MessageBoxRequest& request) {
-        owners.push_back(request.owner != nullptr);
-        switch (request.owner ? GetParam().owned : GetParam().ownerless) {
-            case Outcome::kShown: return IDOK;
-            case Outcome::kNotMade: return 0;
-            case Outcome::kThrown: throw std::bad_alloc();
-        }
-        return IDOK;
-    });
+    const MessageBoxPresenter previous =
+        InstallMessageBoxPresenter([&owners](const MessageBoxRequest& request) {
+            owners.push_back(request.owner != nullptr);
+            switch (request.owner ? GetParam().owned : GetParam().ownerless) {
+                case Outcome::kShown: return IDOK;
+                case Outcome::kNotMade: return 0;
+                case Outcome::kThrown: throw std::bad_alloc();
+            }
+            return IDOK;
+        });
     int window = 0;  // an owner: the presenter sees only whether there is one
     testing::internal::CaptureStderr();
     ShowErrorBox(reinterpret_cast<HWND>(&window), "Kalmur", "first line\r\nsecond line.");
@@ -89,9 +90,15 @@ const Fallback kFallbacks[] = {
     {"owned box shown", Outcome::kShown, Outcome::kShown, {true}, ""},
     {"owned box not made", Outcome::kNotMade, Outcome::kShown, {true, false}, ""},
     {"owned box failed", Outcome::kThrown, Outcome::kShown, {true, false}, ""},
-    {"no box made", Outcome::kNotMade, Outcome::kNotMade, {true, false},
+    {"no box made",
+     Outcome::kNotMade,
+     Outcome::kNotMade,
+     {true, false},
      "Kalmur: first line  second line.\n"},
-    {"every box failed", Outcome::kThrown, Outcome::kThrown, {true, false},
+    {"every box failed",
+     Outcome::kThrown,
+     Outcome::kThrown,
+     {true, false},
      "Kalmur: first line  second line.\n"},
 };
 

@@ -40,7 +40,8 @@ TEST_P(Dispatch, ShowsTheErrorBoxForAllButAnAbort) {
 
 const Thrown kThrown[] = {
     {"EAbort", [] { throw EAbort("silent"); }, false, nullptr},
-    {"EZeroDivide", [] { throw EZeroDivide("0 による浮動小数点数除算"); }, true, "0 による浮動小数点数除算."},
+    {"EZeroDivide", [] { throw EZeroDivide("0 による浮動小数点数除算"); }, true,
+     "0 による浮動小数点数除算."},
     {"EOSError", [] { throw EOSError("OS 機能呼び出しの失敗"); }, true, "OS 機能呼び出しの失敗."},
     {"empty message", [] { throw Exception(""); }, true, ""},
     {"standard exception", [] { throw std::runtime_error("not ours"); }, true, ""},

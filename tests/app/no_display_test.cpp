@@ -49,27 +49,31 @@ Outcome RunProgram(const std::vector<std::string>& without, const std::vector<st
 
     Outcome outcome;
     char buffer[256];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) outcome.standardError.append(buffer, n);
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        outcome.standardError.append(buffer, n);
     close(pipeEnds[0]);
     waitpid(child, &outcome.waitStatus, 0);
     return outcome;
 }
 
 void ExpectCleanFailure(const Outcome& outcome, const std::string& reason) {
-    ASSERT_TRUE(WIFEXITED(outcome.waitStatus)) << "ended by signal " << WTERMSIG(outcome.waitStatus);
+    ASSERT_TRUE(WIFEXITED(outcome.waitStatus))
+        << "ended by signal " << WTERMSIG(outcome.waitStatus);
     EXPECT_EQ(WEXITSTATUS(outcome.waitStatus), 1);
     EXPECT_EQ(outcome.standardError.rfind("kalmur: ", 0), 0u) << outcome.standardError;
     EXPECT_NE(outcome.standardError.find(reason), std::string::npos) << outcome.standardError;
-    EXPECT_EQ(outcome.standardError.find('\n'), outcome.standardError.size() - 1) << outcome.standardError;
+    EXPECT_EQ(outcome.standardError.find('\n'), outcome.standardError.size() - 1)
+        << outcome.standardError;
 }
 
 const std::vector<std::string> kDisplayVariables{"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET",
-                                                "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"};
+                                                 "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"};
 const std::string kNoRuntimeSocket = "XDG_RUNTIME_DIR=/nonexistent";
 
 TEST(NoDisplay, WithoutDisplayTheProgramSaysSoAndEndsWithStatus1) {
-    ExpectCleanFailure(RunProgram(kDisplayVariables, {kNoRuntimeSocket}),
-                       "(X11: DISPLAY is not set; Wayland: no compositor at \"/nonexistent/wayland-0\")");
+    ExpectCleanFailure(
+        RunProgram(kDisplayVariables, {kNoRuntimeSocket}),
+        "(X11: DISPLAY is not set; Wayland: no compositor at \"/nonexistent/wayland-0\")");
 }
 
 TEST(NoDisplay, AnUnreachableDisplayIsNoCrashEither) {
@@ -86,9 +90,11 @@ TEST(NoDisplay, AWindowSystemAskedForIsCheckedBeforeQtStarts) {
 // would then abort; the program ends with status 1 instead.
 TEST(NoDisplay, AnUnknownPlatformGetsQtsMessageAndStatus1) {
     const Outcome outcome = RunProgram(kDisplayVariables, {"QT_QPA_PLATFORM=no-such-platform"});
-    ASSERT_TRUE(WIFEXITED(outcome.waitStatus)) << "ended by signal " << WTERMSIG(outcome.waitStatus);
+    ASSERT_TRUE(WIFEXITED(outcome.waitStatus))
+        << "ended by signal " << WTERMSIG(outcome.waitStatus);
     EXPECT_EQ(WEXITSTATUS(outcome.waitStatus), 1);
-    EXPECT_NE(outcome.standardError.find("\"no-such-platform\""), std::string::npos) << outcome.standardError;
+    EXPECT_NE(outcome.standardError.find("\"no-such-platform\""), std::string::npos)
+        << outcome.standardError;
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ struct Opening {
     TWindowState state;
 };
 
-void PrintTo(const Opening& opening, std::ostream* os) { *os << "show command " << opening.startup.wShowWindow; }
+void PrintTo(const Opening& opening, std::ostream* os) {
+    *os << "show command " << opening.startup.wShowWindow;
+}
 
 class MainWindowOpening : public testing::TestWithParam<Opening> {
 protected:

@@ -38,7 +38,8 @@ pid_t Spawn(std::vector<std::string> arguments, const std::string& log,
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     if (keptOpen >= 0) posix_spawn_file_actions_adddup2(&actions, keptOpen, keptOpen);
     posix_spawnattr_t attributes;
@@ -94,12 +95,17 @@ int ListenAt(const std::string& path) {
 const wl_interface* kNoTypes[] = {nullptr, nullptr};
 const wl_message kDecorationManagerRequests[] = {{"create", "no", kNoTypes}};
 const wl_message kDecorationManagerEvents[] = {{"default_mode", "u", kNoTypes}};
-const wl_interface kDecorationManager{"org_kde_kwin_server_decoration_manager", 1,
-                                      1, kDecorationManagerRequests, 1, kDecorationManagerEvents};
+const wl_interface kDecorationManager{"org_kde_kwin_server_decoration_manager",
+                                      1,
+                                      1,
+                                      kDecorationManagerRequests,
+                                      1,
+                                      kDecorationManagerEvents};
 
 // Names the default as soon as the manager is bound, as compositors do.
 void SendFrameDefault(wl_client* client, void* frameDefault, uint32_t version, uint32_t id) {
-    wl_resource* manager = wl_resource_create(client, &kDecorationManager, static_cast<int>(version), id);
+    wl_resource* manager =
+        wl_resource_create(client, &kDecorationManager, static_cast<int>(version), id);
     wl_resource_post_event(manager, 0, *static_cast<uint32_t*>(frameDefault));
 }
 
@@ -119,8 +125,9 @@ ThrowawayX11::ThrowawayX11() {
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
         return;
     }
-    pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-nolisten", "tcp", "-noreset"},
-                 "/dev/null", {}, pipeEnds[1]);
+    pid_ =
+        Spawn({"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-nolisten", "tcp", "-noreset"},
+              "/dev/null", {}, pipeEnds[1]);
     close(pipeEnds[1]);
     const std::string number = ReadLine(pipeEnds[0]);
     close(pipeEnds[0]);
@@ -139,7 +146,8 @@ ThrowawayWayland::ThrowawayWayland(std::string runtimeDirectory)
                  runtimeDirectory_ + "/weston.log", {"XDG_RUNTIME_DIR=" + runtimeDirectory_});
     const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
     while (!CompositorAnswers(SocketPath())) {
-        if (std::chrono::steady_clock::now() > deadline || waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        if (std::chrono::steady_clock::now() > deadline ||
+            waitpid(pid_, nullptr, WNOHANG) == pid_) {
             ADD_FAILURE() << "weston did not come up; see " << runtimeDirectory_ << "/weston.log";
             return;
         }
@@ -150,7 +158,9 @@ ThrowawayWayland::ThrowawayWayland(std::string runtimeDirectory)
 ThrowawayWayland::~ThrowawayWayland() { StopGroup(pid_); }
 
 FakeCompositor::FakeCompositor(std::string socketPath, uint32_t frameDefault)
-    : socketPath_(std::move(socketPath)), frameDefault_(frameDefault), display_(wl_display_create()) {
+    : socketPath_(std::move(socketPath)),
+      frameDefault_(frameDefault),
+      display_(wl_display_create()) {
     const int listening = ListenAt(socketPath_);
     EXPECT_GE(listening, 0) << socketPath_ << ": " << std::strerror(errno);
     EXPECT_EQ(wl_display_add_socket_fd(display_, listening), 0);

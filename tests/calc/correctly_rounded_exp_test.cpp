@@ -50,9 +50,11 @@ const Case kCases[] = {
     // Around ln 2 and ln2/256, where k changes and e^t crosses a power of two.
     {0x1.62e42fefa39efp-1, 0x3FFF, 0xFFFFFFFFFFFFFE54, "ln 2 rounded down: just below 2"},
     {0x1.62e42fefa39fp-1, 0x4000, 0x800000000000032A, "ln 2 rounded up: just above 2"},
-    {0x1.62e42fefa39efp-9, 0x3FFF, 0x8058D7D2D5E5F6B0, "ln2/256 rounded down: k = 0, r just below ln2/256"},
+    {0x1.62e42fefa39efp-9, 0x3FFF, 0x8058D7D2D5E5F6B0,
+     "ln2/256 rounded down: k = 0, r just below ln2/256"},
     {0x1.62e42fefa39fp-9, 0x3FFF, 0x8058D7D2D5E5F6B4, "ln2/256 rounded up: k = 1, r just above 0"},
-    {-0x1.62e42fefa39efp-9, 0x3FFE, 0xFF4ECB59511EC8A7, "-ln2/256 rounded down: k = -1, r just above 0"},
+    {-0x1.62e42fefa39efp-9, 0x3FFE, 0xFF4ECB59511EC8A7,
+     "-ln2/256 rounded down: k = -1, r just above 0"},
     {0x1.62e42fefa39efp-8, 0x3FFF, 0x80B1ED4FD999AB6A, "ln2/128 rounded down: k = 1"},
     {0x1.62e42fefa39fp-8, 0x3FFF, 0x80B1ED4FD999AB73, "ln2/128 rounded up: k = 2"},
     // Near both limits: m = 1023 ... 1024 and m = -1022 ... -1023.
@@ -95,7 +97,8 @@ TEST(ExpRounding, DecidesOnlyOutsideTheErrorBoundAroundTheHalfwayPoint) {
     // Four words: the three below the kept one count together.
     const ExpApproximation<4> justAbove = {{kept, kHalfway, 0, kExpErrorBound + 1}, 0};
     const ExpApproximation<4> within = {{kept, kHalfway, 0, kExpErrorBound}, 0};
-    const ExpApproximation<4> justBelow = {{kept, kHalfway - 1, ~std::uint64_t{0}, ~kExpErrorBound}, 0};
+    const ExpApproximation<4> justBelow = {{kept, kHalfway - 1, ~std::uint64_t{0}, ~kExpErrorBound},
+                                           0};
     EXPECT_TRUE(IsRoundingDecided(justAbove));
     EXPECT_FALSE(IsRoundingDecided(within));
     EXPECT_TRUE(IsRoundingDecided(justBelow));

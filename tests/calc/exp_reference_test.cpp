@@ -67,8 +67,8 @@ Extended ReferenceExp(double t) {
     mpfr_exp(*y, *x, MPFR_RNDN);
     const long exponent = mpfr_get_exp(*y);  // y = 0.1xxx × 2^exponent
     const std::uint64_t significand = WordsOf(*y, 64 - exponent, 1)[0];
-    return Extended::FromFields(false, static_cast<std::uint16_t>(Extended::kExponentBias + exponent - 1),
-                                significand);
+    return Extended::FromFields(
+        false, static_cast<std::uint16_t>(Extended::kExponentBias + exponent - 1), significand);
 }
 
 bool InRange(double t) {
@@ -84,9 +84,8 @@ int Disagreements(const std::vector<double>& arguments) {
         const Extended expected = ReferenceExp(t);
         if (!ours.SameBits(expected) && ++count <= 5) {
             ADD_FAILURE() << "t = " << std::hexfloat << t << std::hex << ": 0x"
-                          << ours.BiasedExponent() << " 0x" << ours.Significand()
-                          << ", expected 0x" << expected.BiasedExponent() << " 0x"
-                          << expected.Significand();
+                          << ours.BiasedExponent() << " 0x" << ours.Significand() << ", expected 0x"
+                          << expected.BiasedExponent() << " 0x" << expected.Significand();
         }
     }
     return count;
@@ -130,9 +129,7 @@ TEST(ExpReference, AgreesUniformlyOverTheRange) {
     EXPECT_EQ(Disagreements(UniformOverTheRange(1)), 0);
 }
 
-TEST(ExpReference, AgreesOverEveryBinade) {
-    EXPECT_EQ(Disagreements(UniformOverTheBinades(2)), 0);
-}
+TEST(ExpReference, AgreesOverEveryBinade) { EXPECT_EQ(Disagreements(UniformOverTheBinades(2)), 0); }
 
 TEST(ExpReference, AgreesNextToTheTiesNearOne) {
     // ±(odd) × 2^-q and their neighbours: 1 + t lies on or next to a halfway
@@ -149,7 +146,8 @@ TEST(ExpReference, AgreesNextToTheTiesNearOne) {
     for (int i = 0; i < kArgumentsPerKind / 10; ++i) {
         // Random t of 2^-70 ... 2^-20.
         const std::uint64_t exponent = 1023 - 70 + random() % 51;
-        arguments.push_back(__builtin_bit_cast(double, (random() & 0x800FFFFFFFFFFFFFu) | exponent << 52));
+        arguments.push_back(
+            __builtin_bit_cast(double, (random() & 0x800FFFFFFFFFFFFFu) | exponent << 52));
     }
     EXPECT_EQ(Disagreements(arguments), 0);
 }
@@ -187,19 +185,19 @@ TEST(ExpReference, AgreesAtTheRangeEnds) {
 // (tools/exp_table/find_near_ties.cpp), and -2^-32, where 1 + t + t²/2 is a
 // halfway point and e^t lies t³/6 below it.
 const double kNearTies[] = {
-    -0x1p-32,                 // 3.9e-11 below
-    -0x1.2c3f0bd2e4917p-12,   // 1.5e-9 above
-    0x1.89453fe2903cp+8,      // 1.1e-8 above
-    0x1.f90fef4ff56e8p-1,     // 3.3e-8 below
-    0x1.4db727b66cb4p+7,      // 3.6e-8 above
-    0x1.0c680000120b5p-51,    // 6.7e-8 above
-    0x1.dc6a383125b08p+7,     // 7.7e-8 above
-    0x1.4145ffb7c0e04p-23,    // 1.0e-7 below
-    0x1.72037c81da6bp+8,      // 1.0e-7 above
-    -0x1.9a8dafffffd2dp-45,   // 1.0e-7 above
-    -0x1.953e86b349321p+8,    // 1.2e-7 above
-    -0x1.d98855b07951ap-18,   // 1.4e-7 below
-    0x1.970d5f7ffd7b4p-39,    // 1.5e-7 above
+    -0x1p-32,                // 3.9e-11 below
+    -0x1.2c3f0bd2e4917p-12,  // 1.5e-9 above
+    0x1.89453fe2903cp+8,     // 1.1e-8 above
+    0x1.f90fef4ff56e8p-1,    // 3.3e-8 below
+    0x1.4db727b66cb4p+7,     // 3.6e-8 above
+    0x1.0c680000120b5p-51,   // 6.7e-8 above
+    0x1.dc6a383125b08p+7,    // 7.7e-8 above
+    0x1.4145ffb7c0e04p-23,   // 1.0e-7 below
+    0x1.72037c81da6bp+8,     // 1.0e-7 above
+    -0x1.9a8dafffffd2dp-45,  // 1.0e-7 above
+    -0x1.953e86b349321p+8,   // 1.2e-7 above
+    -0x1.d98855b07951ap-18,  // 1.4e-7 below
+    0x1.970d5f7ffd7b4p-39,   // 1.5e-7 above
 };
 
 TEST(ExpReference, AgreesNearestToATie) {
@@ -222,7 +220,8 @@ double ApproximationError(double t) {
         mpfr_add_d(*value, *value, static_cast<double>(word & 0xFFFFFFFFu), MPFR_RNDN);
     }
     // exact in units of the last bit: e^t × 2^(64 Words − 1 − exponent)
-    mpfr_mul_2si(*exact, *exact, 64 * static_cast<long>(Words) - 1 - approximation.exponent, MPFR_RNDN);
+    mpfr_mul_2si(*exact, *exact, 64 * static_cast<long>(Words) - 1 - approximation.exponent,
+                 MPFR_RNDN);
     mpfr_sub(*value, *value, *exact, MPFR_RNDN);
     return std::fabs(mpfr_get_d(*value, MPFR_RNDN));
 }

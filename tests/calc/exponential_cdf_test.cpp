@@ -54,7 +54,8 @@ TEST_P(Cdf, GivesTheProbability) {
     SCOPED_TRACE(c.why);
     RecordingPresenter boxes;
     const double p = ExponentialCdf(c.lambda, c.x);
-    EXPECT_EQ(__builtin_bit_cast(std::uint64_t, p), __builtin_bit_cast(std::uint64_t, c.probability))
+    EXPECT_EQ(__builtin_bit_cast(std::uint64_t, p),
+              __builtin_bit_cast(std::uint64_t, c.probability))
         << "got " << p;
     EXPECT_EQ(static_cast<int>(boxes.Boxes().size()), c.notices);
 }

@@ -138,7 +138,8 @@ long double HardwareFromDouble(double value) { return value; }
 TEST_F(ExtendedDifferential, FromDouble) {
     RunCases("Extended(double)", CaseCount(), 6, [&](ExtendedOperands& operands) {
         const double value = __builtin_bit_cast(double, operands.DoubleBits());
-        return CompareBits([&] { return HexBits(value); }, Extended(value), HardwareFromDouble(value));
+        return CompareBits([&] { return HexBits(value); }, Extended(value),
+                           HardwareFromDouble(value));
     });
 }
 

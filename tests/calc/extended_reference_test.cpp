@@ -34,7 +34,9 @@ constexpr mpfr_exp_t kSmallestExponent = -16444;
 // have E = 1 in this formula.
 constexpr int kFieldsOffset = Extended::kExponentBias + 63;
 
-long long CaseCount() { return kalmur::CaseCount("KALMUR_EXTENDED_REFERENCE_CASES", kDefaultCases); }
+long long CaseCount() {
+    return kalmur::CaseCount("KALMUR_EXTENDED_REFERENCE_CASES", kDefaultCases);
+}
 
 class Mpfr {
 public:

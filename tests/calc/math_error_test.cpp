@@ -20,7 +20,8 @@ TEST(MathError, OverflowShowsTheNoticeAndKeepsTheProposedResult) {
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     const MessageBoxRequest& notice = boxes.Boxes()[0];
     EXPECT_EQ(notice.text, "exp: OVERFLOW error");
-    EXPECT_EQ(notice.caption, "calc_tests" + std::string(kExecutableSuffix));  // this program's file name
+    EXPECT_EQ(notice.caption,
+              "calc_tests" + std::string(kExecutableSuffix));  // this program's file name
     EXPECT_EQ(notice.owner, nullptr);
     EXPECT_EQ(notice.flags, MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
     EXPECT_EQ(notice.flags, 0x12010u);

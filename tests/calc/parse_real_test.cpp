@@ -69,8 +69,12 @@ const Case kCases[] = {
     {"-IN", kNegativeZero, "an incomplete word"},
     {" +INF", kPositiveInfinity, "white space before the sign"},
     {"\xEF\xBC\x92", kPositiveZero, "a full-width digit is no digit"},
-    {"\xE3\x80\x80" "7", kPositiveZero, "a full-width blank is no white space"},
-    {"\xE6\x97\xA5" "7", kPositiveZero, "a Japanese character first"},
+    {"\xE3\x80\x80"
+     "7",
+     kPositiveZero, "a full-width blank is no white space"},
+    {"\xE6\x97\xA5"
+     "7",
+     kPositiveZero, "a Japanese character first"},
     {"7\xEF\xBC\x92", Bits(7), "a byte of 0x80 or more ends the number"},
     {"1e999", kPositiveInfinity, "beyond the double range"},
     {"-1e999", kNegativeInfinity, "beyond the double range, negative"},

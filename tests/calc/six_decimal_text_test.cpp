@@ -76,7 +76,8 @@ TEST(FormatResultLine, NeverExceeds55Characters) {
 // The six decimals as the number type gives them: m × 10^6 rounded to 64
 // bits, then to an integer, both ties to even.
 std::string SixDecimalsOfTheNumberType(double magnitude) {
-    const Extended units = (Extended(magnitude) * Extended::FromUnsigned(1000000)).RoundedToInteger();
+    const Extended units =
+        (Extended(magnitude) * Extended::FromUnsigned(1000000)).RoundedToInteger();
     const int shift = units.IsZero() ? 0 : 63 - units.BinaryExponent();
     const unsigned long long n = units.IsZero() ? 0 : units.Significand() >> shift;
     char text[32];
@@ -88,7 +89,8 @@ TEST(NumberText, SixDecimalsRoundAsTheNumberTypeDoes) {
     std::mt19937_64 random(11);
     std::uniform_int_distribution<int> binade(-1074, 43);  // up to 10^13
     for (int i = 0; i < 300000; ++i) {
-        double m = std::ldexp(1.0 + std::ldexp(static_cast<double>(random() >> 12), -52), binade(random));
+        double m =
+            std::ldexp(1.0 + std::ldexp(static_cast<double>(random() >> 12), -52), binade(random));
         if (i % 2 == 0) {  // next to a halfway point between two millionths
             const double tie = (std::floor(m * 1e6) + 0.5) / 1e6;
             m = std::nextafter(tie, (i % 4 == 0) ? 0.0 : kInf);

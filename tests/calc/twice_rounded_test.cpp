@@ -23,8 +23,9 @@ struct Quotient {
 };
 
 std::uint64_t TwiceRoundedBits(const Quotient& q) {
-    const Extended power = Extended::FromFields(
-        false, static_cast<std::uint16_t>(Extended::kExponentBias + q.scale), Extended::kIntegerBit);
+    const Extended power =
+        Extended::FromFields(false, static_cast<std::uint16_t>(Extended::kExponentBias + q.scale),
+                             Extended::kIntegerBit);
     const Extended quotient =
         Extended::FromUnsigned(q.numerator) / Extended::FromUnsigned(q.denominator) * power;
     return __builtin_bit_cast(std::uint64_t, quotient.ToDouble());
@@ -32,7 +33,8 @@ std::uint64_t TwiceRoundedBits(const Quotient& q) {
 
 // What the callers hand in: the hardware's quotient of the two as doubles.
 double HardwareQuotient(const Quotient& q) {
-    return std::ldexp(static_cast<double>(q.numerator) / static_cast<double>(q.denominator), q.scale);
+    return std::ldexp(static_cast<double>(q.numerator) / static_cast<double>(q.denominator),
+                      q.scale);
 }
 
 // Operands of every length from 1 to 64 bits, as entries and divisions give.
@@ -58,10 +60,13 @@ TEST(TwiceRoundedQuotient, AcceptsOnlyTheTwiceRoundedValue) {
         if (__builtin_bit_cast(std::uint64_t, hardware) != expected) ++differsFromSingleRounding;
         // The hardware's value and both neighbours of the right one.
         const double right = __builtin_bit_cast(double, expected);
-        for (double candidate : {hardware, std::nextafter(right, 0.0), std::nextafter(right, 1e300)}) {
-            const std::uint64_t bits = TwiceRoundedQuotient(candidate, q.numerator, q.scale, q.denominator);
+        for (double candidate :
+             {hardware, std::nextafter(right, 0.0), std::nextafter(right, 1e300)}) {
+            const std::uint64_t bits =
+                TwiceRoundedQuotient(candidate, q.numerator, q.scale, q.denominator);
             if (bits != kUndecided) {
-                ASSERT_EQ(bits, expected) << q.numerator << " 2^" << q.scale << " / " << q.denominator;
+                ASSERT_EQ(bits, expected)
+                    << q.numerator << " 2^" << q.scale << " / " << q.denominator;
             }
         }
         accepted += TwiceRoundedQuotient(right, q.numerator, q.scale, q.denominator) != kUndecided;
@@ -70,7 +75,8 @@ TEST(TwiceRoundedQuotient, AcceptsOnlyTheTwiceRoundedValue) {
         const int offset = std::uniform_int_distribution<int>(1, 70)(random);
         for (double far : {std::ldexp(right, offset), std::ldexp(right, -offset)}) {
             ASSERT_EQ(TwiceRoundedQuotient(far, q.numerator, q.scale, q.denominator), kUndecided)
-                << q.numerator << " 2^" << q.scale << " / " << q.denominator << " offset " << offset;
+                << q.numerator << " 2^" << q.scale << " / " << q.denominator << " offset "
+                << offset;
         }
     }
     // Many hardware quotients are wrong (a long numerator is rounded before
@@ -99,10 +105,12 @@ TEST(TwiceRoundedQuotient, DeclinesNearHalfwayPoints) {
         const double below = static_cast<double>(m), above = static_cast<double>(m + 1);
         // Rounded once, it goes up when 2N > (2m + 1) D.
         const UInt128 doubled{n >> 63, n << 1};
-        const bool up = doubled.high != twice.high ? doubled.high > twice.high : doubled.low > twice.low;
+        const bool up =
+            doubled.high != twice.high ? doubled.high > twice.high : doubled.low > twice.low;
         singleRoundingWrong += __builtin_bit_cast(std::uint64_t, up ? above : below) != expected;
         for (double candidate : {below, above}) {
-            const std::uint64_t bits = TwiceRoundedQuotient(candidate, q.numerator, q.scale, q.denominator);
+            const std::uint64_t bits =
+                TwiceRoundedQuotient(candidate, q.numerator, q.scale, q.denominator);
             if (bits != kUndecided) {
                 ASSERT_EQ(bits, expected) << n << " 2^43 / " << d;
             }
@@ -120,19 +128,28 @@ TEST(TwiceRoundedComplement, RoundsAsTheNumberTypeDoes) {
     constexpr std::uint64_t kLowPatterns[] = {0, 0x400, 0x3FF, 0x401, 0x7FF, 0xC00, 0x800, 1};
     for (int i = 0; i < 1000000; ++i) {
         std::uint64_t significand = random() | Extended::kIntegerBit;
-        if (i % 2 == 0) significand = (significand & ~std::uint64_t{0xFFF}) | kLowPatterns[i / 2 % 8];
+        if (i % 2 == 0)
+            significand = (significand & ~std::uint64_t{0xFFF}) | kLowPatterns[i / 2 % 8];
         if (i % 4 == 0) significand |= 0xFFFFFFFFFFFFF000u;  // 1 − e near a power of two
         const Extended e = Extended::FromFields(
-            false, static_cast<std::uint16_t>(Extended::kExponentBias - belowOne(random)), significand);
-        ASSERT_EQ(TwiceRoundedComplement(e), __builtin_bit_cast(std::uint64_t, (Extended(1.0) - e).ToDouble()))
-            << std::hex << significand << " 2^-" << std::dec << Extended::kExponentBias - e.BiasedExponent();
+            false, static_cast<std::uint16_t>(Extended::kExponentBias - belowOne(random)),
+            significand);
+        ASSERT_EQ(TwiceRoundedComplement(e),
+                  __builtin_bit_cast(std::uint64_t, (Extended(1.0) - e).ToDouble()))
+            << std::hex << significand << " 2^-" << std::dec
+            << Extended::kExponentBias - e.BiasedExponent();
     }
 }
 
 TEST(TwiceRoundedComplement, LeavesEveryOtherValueToTheNumberType) {
-    const Extended others[] = {Extended(1.0), Extended(1.5), Extended(0.0), Extended(-0.25),
-                               Extended::Infinity(), Extended::FromFields(false, 0, 1),
-                               Extended::FromFields(false, 0x3FFE, 0x4000000000000000)};  // unnormal
+    const Extended others[] = {
+        Extended(1.0),
+        Extended(1.5),
+        Extended(0.0),
+        Extended(-0.25),
+        Extended::Infinity(),
+        Extended::FromFields(false, 0, 1),
+        Extended::FromFields(false, 0x3FFE, 0x4000000000000000)};  // unnormal
     for (const Extended& e : others) EXPECT_EQ(TwiceRoundedComplement(e), kUndecided);
 }
 

@@ -25,9 +25,16 @@ constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
 // Operands where carries and digit corrections happen: zeros, all ones,
 // single bits, halves full of ones.
 std::vector<std::uint64_t> EdgeOperands() {
-    std::vector<std::uint64_t> edges = {0, 1, kAllOnes, kAllOnes - 1, 0xFFFFFFFFu,
-                                        0x100000000u, 0xFFFFFFFF00000000u, 0x8000000000000000u,
-                                        0x8000000000000001u, 0x80000000FFFFFFFFu};
+    std::vector<std::uint64_t> edges = {0,
+                                        1,
+                                        kAllOnes,
+                                        kAllOnes - 1,
+                                        0xFFFFFFFFu,
+                                        0x100000000u,
+                                        0xFFFFFFFF00000000u,
+                                        0x8000000000000000u,
+                                        0x8000000000000001u,
+                                        0x80000000FFFFFFFFu};
     for (int bit = 0; bit < 64; bit += 7) edges.push_back(std::uint64_t{1} << bit);
     return edges;
 }
@@ -72,7 +79,9 @@ TEST(WideArithmetic, LongDivisionMatchesTheWideType) {
     for (int i = 0; i < kRandomCases; ++i) {
         const std::uint64_t divisor = normalized(random());
         // Divisors whose lower half is full of ones or empty need the most corrections.
-        const std::uint64_t shaped = i % 4 == 0 ? divisor | 0xFFFFFFFFu : i % 4 == 1 ? divisor & ~0xFFFFFFFFull : divisor;
+        const std::uint64_t shaped = i % 4 == 0   ? divisor | 0xFFFFFFFFu
+                                     : i % 4 == 1 ? divisor & ~0xFFFFFFFFull
+                                                  : divisor;
         ExpectSameQuotient(random() % shaped, random(), shaped);
     }
 }
@@ -117,7 +126,8 @@ TEST(WideArithmetic, RoundsTheUpperHalfToEvenWithTheCarry) {
 TEST(WideArithmetic, ShiftKeepsWhatFallsOutAsTheStickyBit) {
     const UInt128 x{0x8000000000000001u, 1};
     EXPECT_EQ(ShiftedRightSticky(x, 0).low, 1u);
-    EXPECT_EQ(ShiftedRightSticky(x, 1).low, kTopBit | 1u);     // the high's 1 comes down, low's 1 sticks
+    EXPECT_EQ(ShiftedRightSticky(x, 1).low,
+              kTopBit | 1u);  // the high's 1 comes down, low's 1 sticks
     EXPECT_EQ(ShiftedRightSticky(x, 64).low, x.high | 1u);     // the whole low word sticks
     EXPECT_EQ(ShiftedRightSticky(x, 126).low, 2u | 1u);        // the top bit, and the rest sticks
     EXPECT_EQ(ShiftedRightSticky({kTopBit, 0}, 126).low, 2u);  // nothing else to stick

@@ -26,7 +26,7 @@ std::string CaseName(const testing::TestParamInfo<ContractCase>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WidgetContract, testing::ValuesIn(ContractCases(KALMUR_CONTRACT_BACKEND)),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Table, WidgetContract,
+                         testing::ValuesIn(ContractCases(KALMUR_CONTRACT_BACKEND)), CaseName);
 
 }  // namespace

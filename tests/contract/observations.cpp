@@ -64,10 +64,13 @@ std::string StyleSetAndReadBack() {
     const LONG previous = SetWindowLongA(handle, GWL_STYLE, before | ES_RIGHT);
     const LONG after = GetWindowLongA(handle, GWL_STYLE);
     if (after != (before | ES_RIGHT)) return "read back " + std::to_string(after);
-    return previous == before ? "as set, the previous one returned" : "returned " + std::to_string(previous);
+    return previous == before ? "as set, the previous one returned"
+                              : "returned " + std::to_string(previous);
 }
 
-std::string StyleOfAHandleNamingNoWindow() { return std::to_string(GetWindowLongA(nullptr, GWL_STYLE)); }
+std::string StyleOfAHandleNamingNoWindow() {
+    return std::to_string(GetWindowLongA(nullptr, GWL_STYLE));
+}
 
 // Two boxes overlapping around (40, 15); the first placed is first in tab
 // order or last. Which lies on top there: the first or last in tab order.
@@ -125,7 +128,8 @@ int LineHeight(int fontHeight) {
 // A font's height is held to 32767 pixels either way, its sign kept; a
 // box given the most negative one still takes a height of its own.
 std::string FontHeightsAtTheExtremes() {
-    const bool held = LineHeight(INT_MIN) == LineHeight(-32767) && LineHeight(INT_MAX) == LineHeight(32767) &&
+    const bool held = LineHeight(INT_MIN) == LineHeight(-32767) &&
+                      LineHeight(INT_MAX) == LineHeight(32767) &&
                       LineHeight(32767) > LineHeight(32000);
     const bool smallest = LineHeight(1) > 0 && LineHeight(-1) > 0;
     Scene scene;
@@ -134,7 +138,8 @@ std::string FontHeightsAtTheExtremes() {
     font.Height = INT_MIN;
     box.SetFont(font);
     const bool boxed = box.Height() > LineHeight(-32000);
-    return std::string(held && boxed ? "held" : "not held") + (smallest ? ", 1 and -1 a line" : ", 1 or -1 no line");
+    return std::string(held && boxed ? "held" : "not held") +
+           (smallest ? ", 1 and -1 a line" : ", 1 or -1 no line");
 }
 
 std::string ColoursInADarkSystemScheme() {

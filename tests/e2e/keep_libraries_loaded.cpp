@@ -5,6 +5,6 @@
 // memory as leaked from an "<unknown module>", which no suppression can name.
 // Kept mapped, the driver's memory is reachable, as it really is.
 extern "C" int dlclose(void* handle) {
-  (void)handle;
-  return 0;
+    (void)handle;
+    return 0;
 }

@@ -12,8 +12,7 @@ namespace {
 // where the processor rounds only to nearest (WebAssembly, whose C library
 // answers success and changes nothing).
 bool DisturbFloatingPointEnvironment() {
-    const bool roundingChanged =
-        std::fesetround(FE_UPWARD) == 0 && std::fegetround() == FE_UPWARD;
+    const bool roundingChanged = std::fesetround(FE_UPWARD) == 0 && std::fegetround() == FE_UPWARD;
 #if defined(__x86_64__) || defined(__i386__)
     std::uint16_t singlePrecision = 0x007F;
     __asm__ volatile("fldcw %0" : : "m"(singlePrecision));

@@ -7,6 +7,5 @@
 
 #include <string>
 
-int RunProgram(const std::string& path, const std::string& argument,
-               const std::string& variable, const std::string& value,
-               int showCommand = -1);
+int RunProgram(const std::string& path, const std::string& argument, const std::string& variable,
+               const std::string& value, int showCommand = -1);

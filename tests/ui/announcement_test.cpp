@@ -36,7 +36,8 @@ void SetAccessibilityActive(bool active) {
 // Reads role and name as the event is sent, as a screen reader asks for them.
 void Record(QAccessibleEvent* event) {
     QAccessibleInterface* object = event->accessibleInterface();
-    Recorded().push_back({event->type(), event->object(), object ? object->role() : QAccessible::NoRole,
+    Recorded().push_back({event->type(), event->object(),
+                          object ? object->role() : QAccessible::NoRole,
                           object ? object->text(QAccessible::Name) : QString()});
 }
 
@@ -84,7 +85,8 @@ TEST_F(Announcements, EachResultLineIsAnnouncedOnceAlsoWhenUnchanged) {
     Click(*form->Button2);
     EXPECT_EQ(Announced(), (std::vector<QString>{"P(x<X)=0.393469", "P(x<X)=0.393469"}));
     // The label itself stays what it was: a label named by its line.
-    const QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Widget(*form->Label5));
+    const QAccessibleInterface* label =
+        QAccessible::queryAccessibleInterface(Widget(*form->Label5));
     EXPECT_EQ(label->role(), QAccessible::StaticText);
     EXPECT_EQ(label->text(QAccessible::Name), "P(x<X)=0.393469\n");
 }
@@ -150,12 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, EmptyBoxArrival,
     testing::Values(
         Arrival{"Tab", [](TForm1& form) { QTest::keyClick(Widget(*form.Edit1), Qt::Key_Tab); }},
-        Arrival{"Shift+Tab", [](TForm1& form) {
+        Arrival{"Shift+Tab",
+                [](TForm1& form) {
                     form.Button2->SetFocus();
                     Recorded().clear();
                     QTest::keyClick(Widget(*form.Button2), Qt::Key_Backtab, Qt::ShiftModifier);
                 }},
-        Arrival{"an arrow key", [](TForm1& form) {
+        Arrival{"an arrow key",
+                [](TForm1& form) {
                     form.Button2->SetFocus();
                     Recorded().clear();
                     QTest::keyClick(Widget(*form.Button2), Qt::Key_Left);

@@ -13,12 +13,14 @@ namespace {
 struct Calculation {
     const char* lambda;
     const char* x;
-    const char* result;  // Label5 afterwards; null: it keeps what it showed
-    const char* box;     // the text of the box shown first, or null
-    const char* caption; // that box's caption: "title" or "program"
+    const char* result;   // Label5 afterwards; null: it keeps what it showed
+    const char* box;      // the text of the box shown first, or null
+    const char* caption;  // that box's caption: "title" or "program"
 };
 
-void PrintTo(const Calculation& c, std::ostream* os) { *os << '"' << c.lambda << "\", \"" << c.x << '"'; }
+void PrintTo(const Calculation& c, std::ostream* os) {
+    *os << '"' << c.lambda << "\", \"" << c.x << '"';
+}
 
 // Label5 shows this before each case, so a kept caption can be seen.
 constexpr const char* kEarlierResult = "P(x<X)=0.393469\n";

@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, Layout, testing::ValuesIn(kRows),
 
 TEST_F(MainWindow, FaceAskedForByNameIsSubstitutedByAMetricCompatibleGothic) {
     const QString family = QFontInfo(Face(12, true, false)).family();
-    EXPECT_TRUE(family == QString::fromUtf8(kFace) || family == "IPAPGothic" || family == "TakaoPGothic")
+    EXPECT_TRUE(family == QString::fromUtf8(kFace) || family == "IPAPGothic" ||
+                family == "TakaoPGothic")
         << family.toStdString();
     EXPECT_EQ(QFontInfo(Widget(*form->Edit1)->font()).family(), family);
 }
@@ -159,8 +160,8 @@ TEST_F(MainWindow, LabelsArePaintedInDefinitionOrderUnderTheWindowedControlsInTa
         }
     }
     // The first in tab order on top, as on Windows.
-    const std::vector<std::string> expected{"Label1", "Label2", "Label3", "Label5", "Label6",
-                                            "Label4", "Button1", "Button2", "Edit2", "Edit1"};
+    const std::vector<std::string> expected{"Label1", "Label2",  "Label3",  "Label5", "Label6",
+                                            "Label4", "Button1", "Button2", "Edit2",  "Edit1"};
     EXPECT_EQ(bottomToTop, expected);
     // So the exponent covers the end of the title line.
     EXPECT_TRUE(Widget(*form->Label4)->geometry().intersects(Widget(*form->Label1)->geometry()));
@@ -201,18 +202,20 @@ TEST_P(LabelSize, FollowsTheCaptionLineByLine) {
     const QFontMetrics metrics(Widget(*form->Label5)->font());
     const QRect box = Widget(*form->Label5)->geometry();
     EXPECT_EQ(box.topLeft(), corner);
-    EXPECT_EQ(box.width(),
-              metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, QString::fromUtf8(caption.widest)).width());
+    EXPECT_EQ(
+        box.width(),
+        metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, QString::fromUtf8(caption.widest))
+            .width());
     EXPECT_EQ(box.height(), caption.lines * metrics.height());
 }
 
 constexpr Caption kCaptions[] = {
-    {"", " ", 1},                                   // empty: one blank wide
-    {"P(x<X)=0.393469\n", "P(x<X)=0.393469", 1},    // a final line feed starts no line
-    {"\n", " ", 1},                                 // so a line feed alone is an empty caption
-    {"a\nlonger", "longer", 2},                     // a line feed starts a line
+    {"", " ", 1},                                 // empty: one blank wide
+    {"P(x<X)=0.393469\n", "P(x<X)=0.393469", 1},  // a final line feed starts no line
+    {"\n", " ", 1},                               // so a line feed alone is an empty caption
+    {"a\nlonger", "longer", 2},                   // a line feed starts a line
     {"long line\nb", "long line", 2},
-    {"a\tb", "a\tb", 1},                            // tabs expanded, never wrapped
+    {"a\tb", "a\tb", 1},  // tabs expanded, never wrapped
 };
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, LabelSize, testing::ValuesIn(kCaptions));

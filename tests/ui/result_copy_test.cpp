@@ -32,7 +32,8 @@ protected:
     // Chooses the menu's only entry with the mouse, as a person would.
     static void ChooseOnlyEntry(QMenu& menu) {
         ASSERT_EQ(menu.actions().size(), 1);
-        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(menu.actions()[0]).center());
+        QTest::mouseClick(&menu, Qt::LeftButton, {},
+                          menu.actionGeometry(menu.actions()[0]).center());
     }
 
     void Calculate(const char* lambda, const char* x) {
@@ -97,7 +98,8 @@ TEST_F(ResultCopy, FocusStaysWhereItWasAndTheBoxKeepsItsSelection) {
 
 TEST_F(ResultCopy, NoOtherLabelOffersAMenu) {
     Calculate("2", "1");
-    for (const TLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4, form->Label6}) {
+    for (const TLabel* label :
+         {form->Label1, form->Label2, form->Label3, form->Label4, form->Label6}) {
         EXPECT_EQ(RightClick(*label), nullptr) << label->Name();
         EXPECT_EQ(Focused(), "Button2") << label->Name();
     }

@@ -27,7 +27,8 @@ constexpr double kUnderflowLimit = -708.39599609375;
 constexpr std::size_t kKept = 24;
 
 double RandomArgument(std::mt19937_64& random, std::uint64_t i) {
-    if (i % 2 == 0) return std::uniform_real_distribution<double>(kUnderflowLimit, kOverflowLimit)(random);
+    if (i % 2 == 0)
+        return std::uniform_real_distribution<double>(kUnderflowLimit, kOverflowLimit)(random);
     // Sign and fraction at random, |t| from 2^-53 up to 2^9.
     const std::uint64_t exponent = 1023 - 53 + random() % 63;
     return std::bit_cast<double>((random() & 0x800FFFFFFFFFFFFFu) | exponent << 52);

@@ -22,8 +22,12 @@ struct ElementKind {
 const ElementKind kKinds[] = {
     {"main", "kalmur-form", {}},
     {"div", "kalmur-label", {}},
-    {"input", "kalmur-edit",
-     {{"type", "text"}, {"inputmode", "decimal"}, {"autocomplete", "off"}, {"spellcheck", "false"},
+    {"input",
+     "kalmur-edit",
+     {{"type", "text"},
+      {"inputmode", "decimal"},
+      {"autocomplete", "off"},
+      {"spellcheck", "false"},
       {"autocapitalize", "off"}}},
     {"button", "kalmur-button", {{"type", "button"}}},
 };
@@ -84,10 +88,12 @@ int kalmur_page_create(int kind) {
     if (page.elements.empty()) page.elements.emplace_back();  // 0, none
     const int number = static_cast<int>(page.elements.size());
     const ElementKind& made = kKinds[kind];
-    auto& element = *page.elements.emplace_back(std::make_unique<PageElement>(std::string(made.tag)));
+    auto& element =
+        *page.elements.emplace_back(std::make_unique<PageElement>(std::string(made.tag)));
     element.SetAttribute("id", "kalmur-" + std::to_string(number));
     element.SetAttribute("class", std::string(made.className));
-    for (const auto& [name, value] : made.attributes) element.SetAttribute(name, std::string(value));
+    for (const auto& [name, value] : made.attributes)
+        element.SetAttribute(name, std::string(value));
     if (kind == kFormElement) MakeForm(element);
     return number;
 }
@@ -142,10 +148,12 @@ void kalmur_page_set_text(int number, const char* text) {
 
 char* kalmur_page_text(int number) {
     const PageElement& element = *Element(number);
-    return strdup(element.tag == "input" ? element.Attribute("value").c_str() : element.text.c_str());
+    return strdup(element.tag == "input" ? element.Attribute("value").c_str()
+                                         : element.text.c_str());
 }
 
-void kalmur_page_set_font(int number, const char* face, int pixels, int bold, int italic, int color) {
+void kalmur_page_set_font(int number, const char* face, int pixels, int bold, int italic,
+                          int color) {
     PageElement& element = *Element(number);
     element.SetStyle("font", CssFont(face, pixels, bold, italic));
     element.SetStyle("line-height", Pixels(LineHeight(Face(), pixels)));
@@ -173,7 +181,9 @@ void kalmur_page_set_stack_level(int number, int level) {
     }
 }
 
-int kalmur_page_line_height(const char*, int pixels, int, int) { return LineHeight(Face(), pixels); }
+int kalmur_page_line_height(const char*, int pixels, int, int) {
+    return LineHeight(Face(), pixels);
+}
 
 int kalmur_page_text_width(const char*, int, int, int, const char*) { return 0; }
 
@@ -185,7 +195,9 @@ void kalmur_page_name_by(int number, int label) {
     Element(number)->SetAttribute("aria-labelledby", Element(label)->Attribute("id"));
 }
 
-void kalmur_page_copy_on_right_click(int number) { Element(number)->SetAttribute("data-copies", ""); }
+void kalmur_page_copy_on_right_click(int number) {
+    Element(number)->SetAttribute("data-copies", "");
+}
 
 // Nothing is news before the program runs.
 void kalmur_page_announce(const char*) {}

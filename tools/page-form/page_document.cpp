@@ -24,7 +24,8 @@ std::string Escaped(std::string_view text) {
 
 template <class Pairs>
 auto Find(Pairs& pairs, std::string_view name) {
-    return std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.first == name; });
+    return std::find_if(pairs.begin(), pairs.end(),
+                        [&](const auto& pair) { return pair.first == name; });
 }
 
 std::string StyleText(const PageElement& element) {

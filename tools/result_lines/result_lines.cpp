@@ -32,11 +32,11 @@ bool Is(const Exception& exception) {
 
 // Most derived first.
 constexpr FaultClass kFaultClasses[] = {
-    {Is<EZeroDivide>, "EZeroDivide"},   {Is<EOverflow>, "EOverflow"},
-    {Is<EInvalidOp>, "EInvalidOp"},     {Is<EUnderflow>, "EUnderflow"},
-    {Is<EMathError>, "EMathError"},     {Is<EExternalException>, "EExternalException"},
-    {Is<EExternal>, "EExternal"},       {Is<EAbort>, "EAbort"},
-    {Is<EOSError>, "EOSError"},         {Is<EReadError>, "EReadError"},
+    {Is<EZeroDivide>, "EZeroDivide"}, {Is<EOverflow>, "EOverflow"},
+    {Is<EInvalidOp>, "EInvalidOp"},   {Is<EUnderflow>, "EUnderflow"},
+    {Is<EMathError>, "EMathError"},   {Is<EExternalException>, "EExternalException"},
+    {Is<EExternal>, "EExternal"},     {Is<EAbort>, "EAbort"},
+    {Is<EOSError>, "EOSError"},       {Is<EReadError>, "EReadError"},
 };
 
 const char* ClassName(const Exception& exception) {
@@ -77,8 +77,8 @@ public:
             lastFeed = buffer_.rfind('\n');
         } while (lastFeed == std::string::npos);
         std::vector<std::string_view> lines;
-        for (std::size_t start = 0, end;
-             (end = buffer_.find('\n', start)) != std::string::npos; start = end + 1) {
+        for (std::size_t start = 0, end; (end = buffer_.find('\n', start)) != std::string::npos;
+             start = end + 1) {
             lines.push_back(std::string_view(buffer_).substr(start, end - start));
             consumed_ = end + 1;
         }
@@ -105,8 +105,8 @@ int main() {
             const std::size_t tab = line.find('\t');
             noticeShown = false;
             output += tab == std::string_view::npos
-                ? Outcome(line, "")
-                : Outcome(line.substr(0, tab), line.substr(tab + 1));
+                          ? Outcome(line, "")
+                          : Outcome(line.substr(0, tab), line.substr(tab + 1));
             output += noticeShown ? "\t1\n" : "\t0\n";
         }
         std::fwrite(output.data(), 1, output.size(), stdout);

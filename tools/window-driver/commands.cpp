@@ -20,7 +20,8 @@ constexpr DWORD kPollMilliseconds = 20;
 HWND AnyHandle(const std::wstring& text) {
     wchar_t* end = nullptr;
     const unsigned long long value = wcstoull(text.c_str(), &end, 0);
-    if (text.empty() || *end != L'\0') throw std::runtime_error("not a window handle: " + ToUtf8(text));
+    if (text.empty() || *end != L'\0')
+        throw std::runtime_error("not a window handle: " + ToUtf8(text));
     return reinterpret_cast<HWND>(static_cast<UINT_PTR>(value));
 }
 
@@ -74,7 +75,8 @@ std::string Windows(const Arguments&) { return DescribeAll(VisibleTopLevelWindow
 std::string WaitWindow(const Arguments& arguments) {
     return WaitFor(arguments[1], "a window titled " + ToUtf8(arguments[0]), [&]() -> std::string {
         for (HWND window : VisibleTopLevelWindows()) {
-            if (!IsMessageBox(window) && TitleOf(window) == arguments[0]) return DescribeWindow(window);
+            if (!IsMessageBox(window) && TitleOf(window) == arguments[0])
+                return DescribeWindow(window);
         }
         return {};
     });
@@ -106,20 +108,26 @@ std::string SetTextCommand(const Arguments& arguments) {
 // Posted, never sent: a click may open a modal box, and a sent message
 // would not return until that box is dismissed.
 std::string Post(const Arguments& arguments, UINT message) {
-    if (!PostMessageW(Handle(arguments[0]), message, 0, 0)) throw std::runtime_error("PostMessageW failed");
+    if (!PostMessageW(Handle(arguments[0]), message, 0, 0))
+        throw std::runtime_error("PostMessageW failed");
     return "true";
 }
 
 std::string Click(const Arguments& arguments) { return Post(arguments, BM_CLICK); }
 std::string Close(const Arguments& arguments) { return Post(arguments, WM_CLOSE); }
 
-std::string Focus(const Arguments& arguments) { return Describe(FocusOfThread(Handle(arguments[0]))); }
-std::string Active(const Arguments& arguments) { return Describe(ActiveOfThread(Handle(arguments[0]))); }
+std::string Focus(const Arguments& arguments) {
+    return Describe(FocusOfThread(Handle(arguments[0])));
+}
+std::string Active(const Arguments& arguments) {
+    return Describe(ActiveOfThread(Handle(arguments[0])));
+}
 
 std::string WaitFocus(const Arguments& arguments) {
     HWND control = Handle(arguments[0]);
-    return WaitFor(arguments[1], "the focus in " + ToUtf8(arguments[0]),
-                   [&]() -> std::string { return FocusOfThread(control) == control ? "true" : ""; });
+    return WaitFor(arguments[1], "the focus in " + ToUtf8(arguments[0]), [&]() -> std::string {
+        return FocusOfThread(control) == control ? "true" : "";
+    });
 }
 
 std::string WaitActive(const Arguments& arguments) {

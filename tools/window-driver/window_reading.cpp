@@ -44,8 +44,8 @@ std::wstring ClassOf(HWND window) {
 
 std::optional<std::wstring> TextOf(HWND window) {
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG,
-                             kAnswerMilliseconds, &length)) {
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerMilliseconds,
+                             &length)) {
         return std::nullopt;
     }
     std::wstring text(length + 1, L'\0');
@@ -60,8 +60,8 @@ std::optional<std::wstring> TextOf(HWND window) {
 
 std::wstring TitleOf(HWND window) {
     std::wstring title(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    title.resize(static_cast<size_t>(InternalGetWindowText(window, title.data(),
-                                                             static_cast<int>(title.size()))));
+    title.resize(static_cast<size_t>(
+        InternalGetWindowText(window, title.data(), static_cast<int>(title.size()))));
     return title;
 }
 

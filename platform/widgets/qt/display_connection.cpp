@@ -49,8 +49,12 @@ constexpr uint32_t kFramesByCompositor = 2;  // the protocol's mode "Server"
 const wl_interface* kNoTypes[] = {nullptr, nullptr};
 const wl_message kDecorationManagerRequests[] = {{"create", "no", kNoTypes}};
 const wl_message kDecorationManagerEvents[] = {{"default_mode", "u", kNoTypes}};
-const wl_interface kDecorationManager{"org_kde_kwin_server_decoration_manager", 1,
-                                      1, kDecorationManagerRequests, 1, kDecorationManagerEvents};
+const wl_interface kDecorationManager{"org_kde_kwin_server_decoration_manager",
+                                      1,
+                                      1,
+                                      kDecorationManagerRequests,
+                                      1,
+                                      kDecorationManagerEvents};
 
 // What a Wayland compositor answers: whether it answers at all, and
 // whether it draws window frames itself.
@@ -73,9 +77,11 @@ constexpr DecorationManagerListener kDefaultModeListener{NoteDefaultMode};
 void NoteGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
     if (std::string_view(interface) != kDecorationManager.name) return;
     auto* answer = static_cast<CompositorAnswer*>(data);
-    answer->decorationManager = static_cast<wl_proxy*>(wl_registry_bind(registry, name, &kDecorationManager, 1));
+    answer->decorationManager =
+        static_cast<wl_proxy*>(wl_registry_bind(registry, name, &kDecorationManager, 1));
     wl_proxy_add_listener(answer->decorationManager,
-                          reinterpret_cast<void (**)(void)>(const_cast<DecorationManagerListener*>(&kDefaultModeListener)),
+                          reinterpret_cast<void (**)(void)>(
+                              const_cast<DecorationManagerListener*>(&kDefaultModeListener)),
                           answer);
 }
 

@@ -19,7 +19,8 @@ QSize CaptionSize(const QString& caption, const QFont& font) {
     const std::vector<std::u16string_view> lines = CaptionLines(Utf16View(caption));
     int width = 0;
     for (std::u16string_view line : lines) {
-        width = std::max(width, metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, ToQString(line)).width());
+        width = std::max(
+            width, metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, ToQString(line)).width());
     }
     return {width, static_cast<int>(lines.size()) * metrics.height()};
 }

@@ -66,7 +66,6 @@ protected:
 // layout, so resizing it moves none of them.
 class FormWindow : public QWidget {
 public:
-
     void SetOuterBounds(const QRect& outer);
     // Called when the window is asked to close (by the program, the title
     // bar or the window manager); returns whether it may close.

@@ -6,7 +6,8 @@
 
 void LoadToolkitTranslations(QTranslator& translator) {
     const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (translator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"), directory)) {
+    if (translator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        directory)) {
         QCoreApplication::installTranslator(&translator);
     }
 }

@@ -56,7 +56,8 @@ void TCustomForm::ArrangeControls() {
     // page's own order, a later one over an earlier one.
     const std::vector<TWinControl*> windowed = WindowedControlsInTabOrder();
     for (std::size_t i = 0; i < windowed.size(); ++i) {
-        kalmur_page_set_stack_level(windowed[i]->Native().element, static_cast<int>(windowed.size() - i));
+        kalmur_page_set_stack_level(windowed[i]->Native().element,
+                                    static_cast<int>(windowed.size() - i));
     }
     // The page's keyboard follows the elements' order: the labels stay
     // first, and the windowed controls follow in tab order.

@@ -18,7 +18,9 @@ bool TLabel::ShowCaption() {
 }
 
 // The live region says it when the reader is free.
-void TLabel::AnnounceCaption(std::string_view line) { kalmur_page_announce(std::string(line).c_str()); }
+void TLabel::AnnounceCaption(std::string_view line) {
+    kalmur_page_announce(std::string(line).c_str());
+}
 
 void TLabel::SetFocusControl(TWinControl* control) {
     if (control) kalmur_page_name_by(control->Native().element, Native().element);

@@ -39,9 +39,10 @@ TApplication::TApplication(std::string title, std::string_view iconResource)
     const HICON icon = LoadIconW(ProgramInstance(), Utf16FromUtf8(iconResource).c_str());
     RegisterApplicationWindowClass(icon);
     MakeNativeWindow([this] {
-        toolkit_->window = CreateWindowExW(0, kApplicationWindowClass, Utf16FromUtf8(title_).c_str(),
-                                           WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0,
-                                           0, nullptr, nullptr, ProgramInstance(), nullptr);
+        toolkit_->window =
+            CreateWindowExW(0, kApplicationWindowClass, Utf16FromUtf8(title_).c_str(),
+                            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
+                            nullptr, nullptr, ProgramInstance(), nullptr);
         if (!toolkit_->window) RaiseLastOSError();
         StartAccessibility();
     });

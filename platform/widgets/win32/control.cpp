@@ -39,13 +39,13 @@ void MakeWindow(TControl& control, HWND parent, bool visible) {
     MakeNativeWindow([&] {
         const int dpi = ControlDpi(control);
         const RECT& b = native.bounds;
-        native.window = CreateWindowExW(
-            native.exStyle, native.className, native.text.c_str(),
-            native.style | WS_CHILD | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0),
-            ToPhysical(b.left, dpi), ToPhysical(b.top, dpi), ToPhysical(b.right - b.left, dpi),
-            ToPhysical(b.bottom - b.top, dpi), parent,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())), ProgramInstance(),
-            nullptr);
+        native.window =
+            CreateWindowExW(native.exStyle, native.className, native.text.c_str(),
+                            native.style | WS_CHILD | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0),
+                            ToPhysical(b.left, dpi), ToPhysical(b.top, dpi),
+                            ToPhysical(b.right - b.left, dpi), ToPhysical(b.bottom - b.top, dpi),
+                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())),
+                            ProgramInstance(), nullptr);
         if (!native.window) RaiseLastOSError();
         SetControlOfWindow(native.window, &control);
         if (native.windowMade) native.windowMade(native.window);

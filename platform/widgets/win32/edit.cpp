@@ -45,7 +45,8 @@ std::string TEdit::Text() const {
     const HWND window = Native().window;
     if (!window) return Utf8FromUtf16(Native().text);
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return Utf8FromUtf16(text);
 }
 
@@ -63,15 +64,16 @@ void MakeEditAnew(HWND window) {
     GetWindowRect(window, &place);
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     HWND made = nullptr;
     MakeNativeWindow([&] {
-        made = CreateWindowExW(static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), L"EDIT",
-                               text.c_str(), static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
-                               place.left, place.top, place.right - place.left,
-                               place.bottom - place.top, parent,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(GetDlgCtrlID(window))),
-                               ProgramInstance(), nullptr);
+        made = CreateWindowExW(
+            static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), L"EDIT", text.c_str(),
+            static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), place.left, place.top,
+            place.right - place.left, place.bottom - place.top, parent,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(GetDlgCtrlID(window))), ProgramInstance(),
+            nullptr);
         if (!made) RaiseLastOSError();
     });
     SetControlOfWindow(made, edit);

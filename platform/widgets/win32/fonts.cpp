@@ -20,7 +20,8 @@ public:
     }
 
     HFONT Get(const TFont& font, int dpi) {
-        const FontKey key{font.Name, font.Height, font.Style.bold, font.Style.italic, font.Charset, dpi};
+        const FontKey key{font.Name,         font.Height,  font.Style.bold,
+                          font.Style.italic, font.Charset, dpi};
         auto found = fonts_.find(key);
         if (found == fonts_.end()) found = fonts_.emplace(key, Make(font, dpi)).first;
         return found->second;

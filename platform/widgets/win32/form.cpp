@@ -21,12 +21,15 @@ constexpr std::array<kalmur::Mapping<TWindowState, int>, 3> kShowCommands{{
     {TWindowState::wsMaximized, SW_SHOWMAXIMIZED},
 }};
 
-int ShowCommandFor(TWindowState state) { return kalmur::LookUp(kShowCommands, state, SW_SHOWNORMAL); }
+int ShowCommandFor(TWindowState state) {
+    return kalmur::LookUp(kShowCommands, state, SW_SHOWNORMAL);
+}
 
 }  // namespace
 
 TCustomForm::TCustomForm(TComponent* owner)
-    : TWinControl(owner, std::make_unique<NativeWindow>(NativeWindow{kFormWindowClass, kFormStyle})) {
+    : TWinControl(owner,
+                  std::make_unique<NativeWindow>(NativeWindow{kFormWindowClass, kFormStyle})) {
     NativeWindow& native = Native();
     native.closeRequested = [this] { return CloseRequested(); };
     MakeNativeWindow([this, &native] {

@@ -42,7 +42,8 @@ TControl* ChildOf(TCustomForm& form, HWND window) {
 LRESULT LabelColors(TCustomForm& form, HDC dc, HWND label) {
     const int background = SystemColorIndex(form.Color());
     TControl* control = ChildOf(form, label);
-    SetTextColor(dc, GetSysColor(SystemColorIndex(control ? control->Font().Color : TColor::clWindowText)));
+    SetTextColor(
+        dc, GetSysColor(SystemColorIndex(control ? control->Font().Color : TColor::clWindowText)));
     SetBkColor(dc, GetSysColor(background));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
 }
@@ -76,9 +77,10 @@ void Activate(NativeWindow& native, HWND window, WPARAM wParam) {
         return;
     }
     if (HIWORD(wParam)) return;  // minimised
-    HWND target = native.lastFocus && IsWindow(native.lastFocus) && IsChild(window, native.lastFocus)
-                      ? native.lastFocus
-                      : nullptr;
+    HWND target =
+        native.lastFocus && IsWindow(native.lastFocus) && IsChild(window, native.lastFocus)
+            ? native.lastFocus
+            : nullptr;
     if (!target) target = GetNextDlgTabItem(window, nullptr, FALSE);
     if (target) FocusByKeyboard(target);
 }
@@ -129,9 +131,11 @@ bool ContextMenu(TCustomForm& form, HWND window, LPARAM lParam) {
     constexpr UINT kCopy = 1;
     AppendMenuW(menu, MF_STRING | (label->Caption().empty() ? MF_GRAYED : 0), kCopy,
                 label->Native().copyEntry.c_str());
-    const UINT chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
+    const UINT chosen =
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
     DestroyMenu(menu);
-    if (chosen == kCopy) CopyToClipboard(window, WithoutClosingLineFeed(std::wstring_view(label->Native().text)));
+    if (chosen == kCopy)
+        CopyToClipboard(window, WithoutClosingLineFeed(std::wstring_view(label->Native().text)));
     return true;
 }
 
@@ -143,14 +147,17 @@ LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND: Command(*form, wParam, lParam); return 0;
         case WM_ERASEBKGND: return EraseBackground(*form, window, reinterpret_cast<HDC>(wParam));
         case WM_CTLCOLORSTATIC:
-            return LabelColors(*form, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+            return LabelColors(*form, reinterpret_cast<HDC>(wParam),
+                               reinterpret_cast<HWND>(lParam));
         case WM_CLOSE:
             if (native.closeRequested && native.closeRequested()) ShowWindow(window, SW_HIDE);
             return 0;
         case WM_ACTIVATE: Activate(native, window, wParam); return 0;
         case WM_NEXTDLGCTL: NextControl(window, wParam, lParam); return 0;
         case WM_WINDOWPOSCHANGED: KeepBounds(native, window); break;
-        case WM_DPICHANGED: DensityChanged(*form, window, *reinterpret_cast<const RECT*>(lParam)); return 0;
+        case WM_DPICHANGED:
+            DensityChanged(*form, window, *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case kAlignmentChanged: MakeEditAnew(reinterpret_cast<HWND>(lParam)); return 0;
         case WM_CONTEXTMENU:
             if (ContextMenu(*form, window, lParam)) return 0;
@@ -174,7 +181,8 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 }
 
 HICON ProgramIcon(int size) {
-    return static_cast<HICON>(LoadImageW(ProgramInstance(), L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+    return static_cast<HICON>(
+        LoadImageW(ProgramInstance(), L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
 }  // namespace
@@ -203,5 +211,6 @@ bool IsFormWindow(HWND window) {
 
 void FocusByKeyboard(HWND control) {
     SetFocus(control);
-    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(control, EM_SETSEL, 0, -1);
+    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessageW(control, EM_SETSEL, 0, -1);
 }

@@ -46,7 +46,8 @@ void TLabel::SetCopyMenu(std::string_view entry) {
     Native().copyEntry = Utf16FromUtf8(entry);
     // Right-clicks then reach the label, which passes them to its form.
     const HWND window = Native().window;
-    if (window) SetWindowLongPtrW(window, GWL_STYLE, GetWindowLongPtrW(window, GWL_STYLE) | SS_NOTIFY);
+    if (window)
+        SetWindowLongPtrW(window, GWL_STYLE, GetWindowLongPtrW(window, GWL_STYLE) | SS_NOTIFY);
 }
 
 void TLabel::AdjustBounds() {

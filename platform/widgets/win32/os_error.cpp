@@ -28,5 +28,6 @@ std::string SystemDescription(DWORD code) {
 void RaiseLastOSError() {
     const DWORD code = GetLastError();
     if (code == 0) throw EOSError(kUnexplainedOSErrorMessage);
-    throw EOSError("システムエラー。コード：" + std::to_string(code) + ".\r\n" + SystemDescription(code));
+    throw EOSError("システムエラー。コード：" + std::to_string(code) + ".\r\n" +
+                   SystemDescription(code));
 }

@@ -73,8 +73,8 @@ protected:
         startup.dwFlags = STARTF_USESHOWWINDOW;
         startup.wShowWindow = showCommand;
         std::wstring commandLine = L"\"" + copy_ + L"\"";
-        ASSERT_TRUE(CreateProcessW(copy_.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                   folder_.c_str(), &startup, &process_))
+        ASSERT_TRUE(CreateProcessW(copy_.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                                   nullptr, folder_.c_str(), &startup, &process_))
             << GetLastError();
     }
 
@@ -156,7 +156,9 @@ struct Opening {
     bool minimised;
 };
 
-void PrintTo(const Opening& opening, std::ostream* os) { *os << "show command " << opening.showCommand; }
+void PrintTo(const Opening& opening, std::ostream* os) {
+    *os << "show command " << opening.showCommand;
+}
 
 class ShowCommand : public Program, public testing::WithParamInterface<Opening> {};
 
@@ -200,7 +202,8 @@ class ScreenDensity : public Program, public testing::WithParamInterface<Density
 protected:
     void SetUp() override {
         DWORD size = sizeof previous_;
-        if (RegGetValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", RRF_RT_REG_DWORD, nullptr, &previous_, &size)) {
+        if (RegGetValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", RRF_RT_REG_DWORD, nullptr,
+                         &previous_, &size)) {
             previous_ = 0;
         }
         const DWORD dpi = GetParam().dpi;
@@ -210,7 +213,8 @@ protected:
     }
     void TearDown() override {
         if (previous_) {
-            RegSetKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", REG_DWORD, &previous_, sizeof previous_);
+            RegSetKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", REG_DWORD, &previous_,
+                            sizeof previous_);
         } else {
             RegDeleteKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels");
         }
@@ -272,8 +276,10 @@ protected:
     void ReplaceFormDefinition(const char* definition) {
         HANDLE update = BeginUpdateResourceW(copy_.c_str(), FALSE);
         ASSERT_NE(update, nullptr);
-        ASSERT_TRUE(UpdateResourceW(update, MAKEINTRESOURCEW(10) /* RT_RCDATA */, L"TFORM1", MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL),
-                                    const_cast<char*>(definition), static_cast<DWORD>(strlen(definition))));
+        ASSERT_TRUE(UpdateResourceW(update, MAKEINTRESOURCEW(10) /* RT_RCDATA */, L"TFORM1",
+                                    MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL),
+                                    const_cast<char*>(definition),
+                                    static_cast<DWORD>(strlen(definition))));
         ASSERT_TRUE(EndUpdateResourceW(update, FALSE));
     }
 };
@@ -288,7 +294,8 @@ TEST_P(BrokenForm, IsAFailedStartInOneErrorBoxNeverACrash) {
 constexpr Broken kBroken[] = {
     {"cut short", "[Form1: TForm1]\n  Left: 470\n", L"cut short"},
     {"bad number", "[Form1: TForm1]\n  Left: x\n[end]\n", L"TFORM1, line 2"},
-    {"unknown control", "[Form1: TForm1]\n[Label9: TLabel]\n[end]\n", L"TForm1 has no field Label9"},
+    {"unknown control", "[Form1: TForm1]\n[Label9: TLabel]\n[end]\n",
+     L"TForm1 has no field Label9"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, BrokenForm, testing::ValuesIn(kBroken));

@@ -15,8 +15,8 @@ constexpr const char* kEmulator = KALMUR_TEST_EMULATOR;
 constexpr const char* kEmulator = nullptr;
 #endif
 
-int RunProgram(const std::string& path, const std::string& argument,
-               const std::string& variable, const std::string& value, int) {
+int RunProgram(const std::string& path, const std::string& argument, const std::string& variable,
+               const std::string& value, int) {
     std::vector<std::string> environment{variable + "=" + value};
     for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
     std::vector<char*> envp;

@@ -19,7 +19,9 @@ TControl* ControlOnTopAt(const TCustomForm& form, int x, int y) {
     return nullptr;
 }
 
-void PutText(TEdit& edit, const std::string& text) { Box(edit)->setText(QString::fromStdString(text)); }
+void PutText(TEdit& edit, const std::string& text) {
+    Box(edit)->setText(QString::fromStdString(text));
+}
 
 bool ShowsTextOnTheRight(const TEdit& edit) { return Box(edit)->alignment() & Qt::AlignRight; }
 
@@ -34,7 +36,8 @@ QPalette& SchemeBefore() {
 QPalette DarkPalette() {
     QPalette palette;
     const QColor face(45, 45, 45), base(30, 30, 30), text(240, 240, 240);
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) palette.setColor(role, face);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+        palette.setColor(role, face);
     palette.setColor(QPalette::Base, base);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
         palette.setColor(role, text);

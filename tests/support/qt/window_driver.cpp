@@ -11,7 +11,8 @@ bool WaitForActiveWindow(TCustomForm& form) { return QTest::qWaitForWindowActive
 
 void TypeInto(TEdit& edit, std::string_view text) {
     Box(edit)->clear();
-    QTest::keyClicks(Box(edit), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    QTest::keyClicks(Box(edit),
+                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void ClickWithMouse(const TControl& control) { QTest::mouseClick(Widget(control), Qt::LeftButton); }

@@ -22,13 +22,13 @@ EM_JS(int, contract_right_aligned, (int element), {
     return getComputedStyle(document.getElementById('kalmur-' + element)).textAlign == 'right';
 });
 
-EM_JS(int, contract_prefers_dark, (), {
-    return matchMedia('(prefers-color-scheme: dark)').matches;
-});
+EM_JS(int, contract_prefers_dark, (),
+      { return matchMedia('(prefers-color-scheme: dark)').matches; });
 
 // The form's background as the browser computes it, red, green and blue summed.
 EM_JS(int, contract_background_sum, (int form), {
-    var rgb = getComputedStyle(document.getElementById('kalmur-' + form)).backgroundColor.match(/[0-9]+/g);
+    var rgb = getComputedStyle(document.getElementById('kalmur-' + form))
+                  .backgroundColor.match(/ [0 - 9] + / g);
     return Number(rgb[0]) + Number(rgb[1]) + Number(rgb[2]);
 });
 
@@ -41,9 +41,8 @@ EM_JS(void, contract_arrive_with, (int number, const char* tag, const char* clas
     document.body.append(element);
 });
 
-EM_JS(int, contract_elements_of_id, (int number), {
-    return document.querySelectorAll('[id="kalmur-' + number + '"]').length;
-});
+EM_JS(int, contract_elements_of_id, (int number),
+      { return document.querySelectorAll('[id="kalmur-' + number + '"]').length; });
 
 std::string PrerenderedElements() {
     TForm form(nullptr);
@@ -72,15 +71,21 @@ TControl* ControlOnTopAt(const TCustomForm& form, int x, int y) {
     return nullptr;
 }
 
-void PutText(TEdit& edit, const std::string& text) { kalmur_page_set_text(edit.Native().element, text.c_str()); }
+void PutText(TEdit& edit, const std::string& text) {
+    kalmur_page_set_text(edit.Native().element, text.c_str());
+}
 
-bool ShowsTextOnTheRight(const TEdit& edit) { return contract_right_aligned(edit.Native().element); }
+bool ShowsTextOnTheRight(const TEdit& edit) {
+    return contract_right_aligned(edit.Native().element);
+}
 
 // The runner's browser was given a dark scheme before the page opened.
 bool EnterDarkScheme() { return contract_prefers_dark(); }
 void LeaveDarkScheme() {}
 
-bool LooksDark(TCustomForm& form) { return contract_background_sum(form.Native().element) < 3 * 128; }
+bool LooksDark(TCustomForm& form) {
+    return contract_background_sum(form.Native().element) < 3 * 128;
+}
 
 // The page has no queue of its own: what the program does is done.
 void ProcessPendingEvents() {}

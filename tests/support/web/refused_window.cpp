@@ -4,4 +4,6 @@
 
 #include "platform/widgets/web/native_window.h"
 
-int MakePageElement(PageElementKind kind) { return kind == kFormElement ? 0 : kalmur_page_create(kind); }
+int MakePageElement(PageElementKind kind) {
+    return kind == kFormElement ? 0 : kalmur_page_create(kind);
+}

@@ -11,9 +11,9 @@
 struct SeenBox {
     bool found = false;
     std::wstring caption;
-    std::wstring text;       // the box's message
+    std::wstring text;  // the box's message
     HWND owner = nullptr;
-    bool hasIcon = false;    // an icon beside the text
+    bool hasIcon = false;  // an icon beside the text
     int buttons = 0;
     bool windowEnabled = true;  // the window given to the watcher, while the box shows
 };

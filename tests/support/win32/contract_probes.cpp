@@ -14,7 +14,8 @@ TControl* ControlOnTopAt(const TCustomForm& form, int x, int y) {
     const HWND window = form.Native().window;
     const int dpi = WindowDpi(window);
     // The first child in the stacking order that holds the point.
-    const HWND child = ChildWindowFromPointEx(window, POINT{ToPhysical(x, dpi), ToPhysical(y, dpi)}, CWP_ALL);
+    const HWND child =
+        ChildWindowFromPointEx(window, POINT{ToPhysical(x, dpi), ToPhysical(y, dpi)}, CWP_ALL);
     for (TControl* control : form.Controls()) {
         if (child && control->Native().window == child) return control;
     }
@@ -37,7 +38,8 @@ bool ShowsTextOnTheRight(const TEdit& edit) {
 
 namespace {
 
-constexpr std::array<int, 4> kSchemeColors{COLOR_BTNFACE, COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNTEXT};
+constexpr std::array<int, 4> kSchemeColors{COLOR_BTNFACE, COLOR_WINDOW, COLOR_WINDOWTEXT,
+                                           COLOR_BTNTEXT};
 constexpr std::array<COLORREF, 4> kDarkColors{RGB(45, 45, 45), RGB(30, 30, 30), RGB(240, 240, 240),
                                               RGB(240, 240, 240)};
 
@@ -49,12 +51,15 @@ std::array<COLORREF, 4>& ColorsBefore() {
 }  // namespace
 
 bool EnterDarkScheme() {
-    for (std::size_t i = 0; i < kSchemeColors.size(); ++i) ColorsBefore()[i] = GetSysColor(kSchemeColors[i]);
-    return SetSysColors(static_cast<int>(kSchemeColors.size()), kSchemeColors.data(), kDarkColors.data()) != FALSE;
+    for (std::size_t i = 0; i < kSchemeColors.size(); ++i)
+        ColorsBefore()[i] = GetSysColor(kSchemeColors[i]);
+    return SetSysColors(static_cast<int>(kSchemeColors.size()), kSchemeColors.data(),
+                        kDarkColors.data()) != FALSE;
 }
 
 void LeaveDarkScheme() {
-    SetSysColors(static_cast<int>(kSchemeColors.size()), kSchemeColors.data(), ColorsBefore().data());
+    SetSysColors(static_cast<int>(kSchemeColors.size()), kSchemeColors.data(),
+                 ColorsBefore().data());
 }
 
 // The form prints its client area, background first, into a white bitmap.

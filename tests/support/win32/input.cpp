@@ -26,8 +26,8 @@ struct Modifier {
     BYTE key;
 };
 
-constexpr std::array<Modifier, 3> kModifiers{{
-    {MOD_SHIFT, VK_SHIFT}, {MOD_CONTROL, VK_CONTROL}, {MOD_ALT, VK_MENU}}};
+constexpr std::array<Modifier, 3> kModifiers{
+    {{MOD_SHIFT, VK_SHIFT}, {MOD_CONTROL, VK_CONTROL}, {MOD_ALT, VK_MENU}}};
 
 void HoldModifiers(UINT modifiers) {
     BYTE state[256];

@@ -6,9 +6,8 @@
 
 #include "platform/win32/utf16.h"
 
-int RunProgram(const std::string& path, const std::string& argument,
-               const std::string& variable, const std::string& value,
-               int showCommand) {
+int RunProgram(const std::string& path, const std::string& argument, const std::string& variable,
+               const std::string& value, int showCommand) {
     SetEnvironmentVariableW(Utf16FromUtf8(variable).c_str(), Utf16FromUtf8(value).c_str());
     std::wstring commandLine = L"\"" + Utf16FromUtf8(path) + L"\" " + Utf16FromUtf8(argument);
     STARTUPINFOW startup{};
@@ -18,9 +17,8 @@ int RunProgram(const std::string& path, const std::string& argument,
         startup.wShowWindow = static_cast<WORD>(showCommand);
     }
     PROCESS_INFORMATION process{};
-    const BOOL started = CreateProcessW(Utf16FromUtf8(path).c_str(), commandLine.data(),
-                                        nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                        &startup, &process);
+    const BOOL started = CreateProcessW(Utf16FromUtf8(path).c_str(), commandLine.data(), nullptr,
+                                        nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
     const DWORD startError = GetLastError();
     SetEnvironmentVariableW(Utf16FromUtf8(variable).c_str(), nullptr);
     if (!started) {

@@ -19,7 +19,7 @@ inline std::wstring ClassOf(HWND window) {
 // the wait.
 inline std::wstring TextOf(HWND window) {
     wchar_t text[512] = {};
-    SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
-                        15000, nullptr);
+    SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 15000,
+                        nullptr);
     return text;
 }

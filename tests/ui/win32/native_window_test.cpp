@@ -103,13 +103,14 @@ TEST_F(NativeWindow, ControlsAskForTheirFaceByNameInTheirHeightAndStyle) {
         bool bold, italic;
     };
     const Expected expected[] = {
-        {form->Label1, true, true},  {form->Label2, true, false}, {form->Label6, false, false},
-        {form->Label4, true, true},  {form->Edit1, true, false},  {form->Button1, true, false},
+        {form->Label1, true, true}, {form->Label2, true, false}, {form->Label6, false, false},
+        {form->Label4, true, true}, {form->Edit1, true, false},  {form->Button1, true, false},
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.control->Name());
         LOGFONTW font{};
-        const auto handle = reinterpret_cast<HFONT>(SendMessageW(Window(*e.control), WM_GETFONT, 0, 0));
+        const auto handle =
+            reinterpret_cast<HFONT>(SendMessageW(Window(*e.control), WM_GETFONT, 0, 0));
         ASSERT_TRUE(GetObjectW(handle, sizeof font, &font));
         EXPECT_EQ(std::wstring(font.lfFaceName), L"ＭＳ Ｐゴシック");
         EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
@@ -121,14 +122,16 @@ TEST_F(NativeWindow, ControlsAskForTheirFaceByNameInTheirHeightAndStyle) {
 
 TEST_F(NativeWindow, EntryBoxesAndButtonsLieAboveEveryLabelAndLabel4AboveLabel1) {
     std::vector<HWND> topToBottom;
-    for (HWND child = GetWindow(form->Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    for (HWND child = GetWindow(form->Handle(), GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
         topToBottom.push_back(child);
         EXPECT_TRUE(GetWindowLongW(child, GWL_STYLE) & WS_CLIPSIBLINGS);
     }
-    const std::vector<HWND> expected{Window(*form->Edit1),  Window(*form->Edit2),  Window(*form->Button2),
-                                     Window(*form->Button1), Window(*form->Label4), Window(*form->Label6),
-                                     Window(*form->Label5),  Window(*form->Label3), Window(*form->Label2),
-                                     Window(*form->Label1)};
+    const std::vector<HWND> expected{Window(*form->Edit1),   Window(*form->Edit2),
+                                     Window(*form->Button2), Window(*form->Button1),
+                                     Window(*form->Label4),  Window(*form->Label6),
+                                     Window(*form->Label5),  Window(*form->Label3),
+                                     Window(*form->Label2),  Window(*form->Label1)};
     EXPECT_EQ(topToBottom, expected);
 }
 
@@ -156,7 +159,9 @@ struct Move {
     const char* to;
 };
 
-void PrintTo(const Move& move, std::ostream* os) { *os << move.from << " key " << move.key << " to " << move.to; }
+void PrintTo(const Move& move, std::ostream* os) {
+    *os << move.from << " key " << move.key << " to " << move.to;
+}
 
 class FocusMove : public NativeWindow, public testing::WithParamInterface<Move> {};
 
@@ -168,11 +173,11 @@ TEST_P(FocusMove, FollowsTheTabOrder) {
 }
 
 constexpr Move kMoves[] = {
-    {"Edit1", VK_TAB, 0, "Edit2"},          {"Edit2", VK_TAB, 0, "Button2"},
-    {"Button2", VK_TAB, 0, "Button1"},      {"Button1", VK_TAB, 0, "Edit1"},
+    {"Edit1", VK_TAB, 0, "Edit2"},           {"Edit2", VK_TAB, 0, "Button2"},
+    {"Button2", VK_TAB, 0, "Button1"},       {"Button1", VK_TAB, 0, "Edit1"},
     {"Edit1", VK_TAB, MOD_SHIFT, "Button1"}, {"Button2", VK_RIGHT, 0, "Button1"},
-    {"Button2", VK_DOWN, 0, "Button1"},     {"Button1", VK_RIGHT, 0, "Edit1"},
-    {"Button2", VK_LEFT, 0, "Edit2"},       {"Button1", VK_UP, 0, "Button2"},
+    {"Button2", VK_DOWN, 0, "Button1"},      {"Button1", VK_RIGHT, 0, "Edit1"},
+    {"Button2", VK_LEFT, 0, "Edit2"},        {"Button1", VK_UP, 0, "Button2"},
 };
 
 INSTANTIATE_TEST_SUITE_P(NativeWindow, FocusMove, testing::ValuesIn(kMoves));
@@ -180,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(NativeWindow, FocusMove, testing::ValuesIn(kMoves));
 TEST_F(NativeWindow, EnterClicksOnlyAFocusedButtonAndEscapeNothing) {
     Type(*form->Edit1, "2");
     Type(*form->Edit2, "1");
-    for (TWinControl* box : {static_cast<TWinControl*>(form->Edit1), static_cast<TWinControl*>(form->Edit2)}) {
+    for (TWinControl* box :
+         {static_cast<TWinControl*>(form->Edit1), static_cast<TWinControl*>(form->Edit2)}) {
         box->SetFocus();
         PressKey(VK_RETURN);
         PressKey(VK_ESCAPE);
@@ -201,13 +207,15 @@ TEST_F(NativeWindow, TheKeyboardSelectsAnEntrysTextAndAClickDoesNot) {
     form->Button1->SetFocus();
     PressKey(VK_TAB);
     DWORD start = 9, end = 9;
-    SendMessageW(Window(*form->Edit1), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(Window(*form->Edit1), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 0u);
     EXPECT_EQ(end, 3u);
 
     Click(*form->Edit2);
     EXPECT_EQ(Focused(), "Edit2");
-    SendMessageW(Window(*form->Edit2), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(Window(*form->Edit2), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, end);
 }
 
@@ -222,9 +230,9 @@ void CALLBACK RecordLiveRegionChange(HWINEVENTHOOK, DWORD, HWND window, LONG, LO
 TEST_F(NativeWindow, EachNewResultLineIsAnnouncedByTheResultLabel) {
     constexpr DWORD kLiveRegionChanged = 0x8019;
     liveRegionChanges.clear();
-    const HWINEVENTHOOK hook = SetWinEventHook(kLiveRegionChanged, kLiveRegionChanged, nullptr,
-                                               RecordLiveRegionChange, GetCurrentProcessId(), 0,
-                                               WINEVENT_OUTOFCONTEXT);
+    const HWINEVENTHOOK hook =
+        SetWinEventHook(kLiveRegionChanged, kLiveRegionChanged, nullptr, RecordLiveRegionChange,
+                        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     Type(*form->Edit1, "2");
     Type(*form->Edit2, "1");
     Click(*form->Button2);

@@ -22,6 +22,13 @@ EM_JS(int, contract_right_aligned, (int element), {
     return getComputedStyle(document.getElementById('kalmur-' + element)).textAlign == 'right';
 });
 
+// Typing ends as the box's new value and its input event.
+EM_JS(void, contract_type_into, (int element, const char* text), {
+    var box = document.getElementById('kalmur-' + element);
+    box.value = UTF8ToString(text);
+    box.dispatchEvent(new Event('input', {bubbles: true}));
+});
+
 EM_JS(int, contract_prefers_dark, (), {
     return matchMedia('(prefers-color-scheme: dark)').matches;
 });
@@ -79,6 +86,10 @@ bool EnterDarkScheme() { return contract_prefers_dark(); }
 void LeaveDarkScheme() {}
 
 bool LooksDark(TCustomForm& form) { return contract_background_sum(form.Native().element) < 3 * 128; }
+
+void TypeInto(TEdit& edit, std::string_view text) {
+    contract_type_into(edit.Native().element, std::string(text).c_str());
+}
 
 // The page has no queue of its own: what the program does is done.
 void ProcessPendingEvents() {}

@@ -2,6 +2,8 @@
 // Chromium and Firefox ESR, headless, driven by puppeteer-core (Chromium
 // over its DevTools protocol, Firefox over WebDriver BiDi), and Debian's
 // WebKitGTK over classic WebDriver (webkit.mjs). No browser is downloaded.
+// Each engine also gives a page in a dark system scheme its own way
+// (darkPage(browser): { page, close }).
 import puppeteer from 'puppeteer-core';
 
 import { launchWebKit } from './webkit.mjs';
@@ -17,8 +19,7 @@ const FIREFOX = {
   extraPrefsFirefox: { 'dom.events.testing.asyncClipboard': true },
 };
 
-// A page whose system scheme is dark, in a browser of its own that
-// close() ends with it.
+// A page of a browser started for it alone: close() ends the browser.
 async function pageOfItsOwn(browser) {
   const page = await browser.newPage();
   return { page, close: () => browser.close() };

@@ -17,9 +17,6 @@ bool NamesWindow(HWND handle);
 // pixels, or null where none is.
 TControl* ControlOnTopAt(const TCustomForm& form, int x, int y);
 
-// Gives the box `text` as typing it would leave it.
-void PutText(TEdit& edit, const std::string& text);
-
 // Whether the box shows its text flush with its right edge.
 bool ShowsTextOnTheRight(const TEdit& edit);
 

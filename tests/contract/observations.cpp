@@ -108,8 +108,8 @@ std::string ALabelUnderAWindowedControl() {
 std::string AlignmentChange() {
     Scene scene;
     TEdit& box = scene.Box(10, 10, 0);
-    PutText(box, "12");
     scene.Show();
+    TypeInto(box, "12");
     const HWND before = box.Handle();
     SetWindowLongA(before, GWL_STYLE, GetWindowLongA(before, GWL_STYLE) | ES_RIGHT);
     const std::string handle = box.Handle() == before ? "same handle" : "with a new handle";

@@ -32,8 +32,9 @@ const ElementKind kKinds[] = {
     {"button", "kalmur-button", {{"type", "button"}}},
 };
 
-// The system colours a TColor names, in its order.
-const char* const kColors[] = {"ButtonFace", "Field", "FieldText"};
+// The system colours a TColor names, in its order: clBtnFace (the window's
+// face, page.css's), clWindow, clWindowText.
+const char* const kColors[] = {"var(--kalmur-face)", "Field", "FieldText"};
 
 FaceMetrics& Face() {
     static FaceMetrics face;

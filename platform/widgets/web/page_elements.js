@@ -5,9 +5,9 @@
 mergeInto(LibraryManager.library, {
   $KalmurPage: {
     elements: [null],
-    // The system colours a TColor names, in its order: clBtnFace,
-    // clWindow, clWindowText.
-    colors: ['ButtonFace', 'Field', 'FieldText'],
+    // The system colours a TColor names, in its order: clBtnFace (the
+    // window's face, page.css's), clWindow, clWindowText.
+    colors: ['var(--kalmur-face)', 'Field', 'FieldText'],
     // What each kind of element is made as (page.h's PageElementKind).
     // The page may arrive with the window's elements in it already, made
     // alike when the site was made (tools/page-form): each is found by

@@ -1,6 +1,7 @@
 // The widget layer's table of cases in the page: each case's line on the
-// console, "ok" or "differs", then the end; tests/web/cases/contract.mjs
-// opens the page in each browser and reads them.
+// standard output, "ok" or "differs", then the end, which the page keeps
+// (index.html); tests/web/cases/contract.mjs opens the page in each
+// browser and reads them.
 
 #include <cstdio>
 

@@ -19,10 +19,6 @@ TControl* ControlOnTopAt(const TCustomForm& form, int x, int y) {
     return nullptr;
 }
 
-void PutText(TEdit& edit, const std::string& text) {
-    Box(edit)->setText(QString::fromStdString(text));
-}
-
 bool ShowsTextOnTheRight(const TEdit& edit) { return Box(edit)->alignment() & Qt::AlignRight; }
 
 namespace {

@@ -22,6 +22,13 @@ EM_JS(int, contract_right_aligned, (int element), {
     return getComputedStyle(document.getElementById('kalmur-' + element)).textAlign == 'right';
 });
 
+// Typing ends as the box's new value and its input event.
+EM_JS(void, contract_type_into, (int element, const char* text), {
+    var box = document.getElementById('kalmur-' + element);
+    box.value = UTF8ToString(text);
+    box.dispatchEvent(new Event('input', {bubbles : true}));
+});
+
 EM_JS(int, contract_prefers_dark, (),
       { return matchMedia('(prefers-color-scheme: dark)').matches; });
 
@@ -71,10 +78,6 @@ TControl* ControlOnTopAt(const TCustomForm& form, int x, int y) {
     return nullptr;
 }
 
-void PutText(TEdit& edit, const std::string& text) {
-    kalmur_page_set_text(edit.Native().element, text.c_str());
-}
-
 bool ShowsTextOnTheRight(const TEdit& edit) {
     return contract_right_aligned(edit.Native().element);
 }
@@ -85,6 +88,10 @@ void LeaveDarkScheme() {}
 
 bool LooksDark(TCustomForm& form) {
     return contract_background_sum(form.Native().element) < 3 * 128;
+}
+
+void TypeInto(TEdit& edit, std::string_view text) {
+    contract_type_into(edit.Native().element, std::string(text).c_str());
 }
 
 // The page has no queue of its own: what the program does is done.

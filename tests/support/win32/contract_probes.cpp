@@ -6,7 +6,6 @@
 
 #include "contract/backend_probes.h"
 #include "platform/widgets/win32/native_window.h"
-#include "platform/win32/utf16.h"
 
 bool NamesWindow(HWND handle) { return IsWindow(handle) != FALSE; }
 
@@ -24,10 +23,6 @@ TControl* ControlOnTopAt(const TCustomForm& form, int x, int y) {
 
 // Where the edit control draws the first character of a short text: at its
 // left margin, or well inside when it aligns the text right.
-void PutText(TEdit& edit, const std::string& text) {
-    SetWindowTextW(edit.Native().window, Utf16FromUtf8(text).c_str());
-}
-
 bool ShowsTextOnTheRight(const TEdit& edit) {
     const HWND window = edit.Native().window;
     RECT client;

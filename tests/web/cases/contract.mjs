@@ -1,14 +1,12 @@
-// The widget layer's table of cases (tests/contract/widget_contract.txt) in
-// the page: its runner (tests/contract/page, built into contract/ beside the
-// site) writes one line per case to the console, "ok" or "differs", and
-// the line of the end. The system's scheme is dark, for the case of the
-// window's colours.
+// The widget layer's table of cases in the page: its runner
+// (tests/contract/page, built into contract/ beside the site) writes one
+// line per case, "ok" or "differs", and the line of the end, which the page
+// keeps with the errors on the way (contractOutput) for every browser to
+// read. The system's scheme is dark, for the case of the window's colours.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { describe, it } from 'node:test';
-
-import puppeteer from 'puppeteer-core';
 
 import { SUITE_TIMEOUT } from '../harness/cases.mjs';
 
@@ -25,39 +23,14 @@ function pageCases() {
     .map((cells) => cells[0]);
 }
 
-// A page in a dark system scheme: Chromium emulates one for the page;
-// Firefox takes it as a preference, in a browser of its own.
-async function darkPage(context) {
-  if (context.browserInfo.options.browser !== 'firefox') {
-    const page = await context.browser.newPage();
-    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
-    return { page, close: () => page.close() };
-  }
-  const { options } = context.browserInfo;
-  const browser = await puppeteer.launch({
-    ...options,
-    extraPrefsFirefox: { ...options.extraPrefsFirefox, 'layout.css.prefers-color-scheme.content-override': 0 },
-  });
-  return { page: await browser.newPage(), close: () => browser.close() };
-}
-
 async function runTable(context, folder) {
   const server = await context.startServer(folder);
-  const { page, close } = await darkPage(context);
+  const { page, close } = await context.browserInfo.darkPage(context.browser);
   try {
-    const lines = [];
-    const errors = [];
-    const ended = new Promise((resolve) => {
-      page.on('console', (message) => {
-        if (message.type() === 'error') errors.push(message.text());
-        if (message.text() === 'contract: end') resolve();
-        else lines.push(message.text());
-      });
-    });
-    page.on('pageerror', (error) => errors.push(`uncaught: ${error.message}`));
     await page.goto(server.url);
-    await ended;
-    return { lines: lines.filter((line) => line.includes(' | ')), errors };
+    // A runner that fails ends with an error, not with its last line.
+    await page.waitForFunction(() => contractOutput.ended || contractOutput.errors.length);
+    return await page.evaluate(() => contractOutput);
   } finally {
     await close();
     await server.stop();
@@ -68,10 +41,11 @@ export function register(context) {
   describe('the widget layer\'s table of cases', { timeout: SUITE_TIMEOUT }, () => {
     it('shows every case of the page\'s column as the table says', async () => {
       const folder = path.join(path.dirname(path.resolve(context.site)), 'contract');
-      const { lines, errors } = await runTable(context, folder);
+      const { lines: written, errors } = await runTable(context, folder);
+      const lines = written.filter((line) => line.includes(' | '));
+      assert.deepEqual(errors, []);
       assert.deepEqual(lines.map((line) => line.split(' | ')[1]), pageCases());
       assert.deepEqual(lines.filter((line) => !line.startsWith('ok | ')), []);
-      assert.deepEqual(errors, []);
     });
   });
 }

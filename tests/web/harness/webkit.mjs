@@ -28,10 +28,11 @@ async function freePort() {
   return port;
 }
 
-async function startDriver(display) {
+// The browser it starts has its environment.
+async function startDriver(display, env) {
   const port = await freePort();
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
-    env: { ...process.env, DISPLAY: display }, stdio: ['ignore', 'ignore', 'inherit'],
+    env: { ...process.env, ...env, DISPLAY: display }, stdio: ['ignore', 'ignore', 'inherit'],
   });
   // It answers once it listens.
   for (let tries = 0; ; ++tries) {
@@ -47,9 +48,10 @@ async function startDriver(display) {
 }
 
 class WebKitBrowser {
-  static async launch() {
+  // `env`: what the browser's environment adds, as GTK's settings.
+  static async launch({ env = {} } = {}) {
     const xvfb = await startXvfb();
-    const server = await startDriver(xvfb.display);
+    const server = await startDriver(xvfb.display, env);
     const driver = await new Builder().usingServer(server.url).withCapabilities({
       browserName: 'MiniBrowser',
       pageLoadStrategy: 'normal',
@@ -91,4 +93,4 @@ class WebKitBrowser {
   }
 }
 
-export const launchWebKit = () => WebKitBrowser.launch();
+export const launchWebKit = (options) => WebKitBrowser.launch(options);

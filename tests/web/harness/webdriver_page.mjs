@@ -14,11 +14,12 @@ import { setTimeout as sleep } from 'node:timers/promises';
 
 import { Button, Key } from 'selenium-webdriver';
 
+import { PAGE_LOAD_TIMEOUT, withCommandTimeout } from './webdriver_commands.mjs';
+
 const POLLING = 50;
 // WebKitWebDriver loses the answer to a script sent while a document is
 // being replaced: a question asked while waiting gets this long.
 const QUESTION_TIMEOUT = 2000;
-const UNANSWERED = Symbol('unanswered');
 
 // Puppeteer's names of the keys the cases press, as WebDriver sends them.
 const KEYS = {
@@ -157,7 +158,7 @@ export class WebDriverPage extends EventEmitter {
       await this.driver.get(url).catch((error) => {
         if (error.name !== 'TimeoutError') throw error;
       });
-      await this.driver.manage().setTimeouts({ pageLoad: 300_000 });
+      await this.driver.manage().setTimeouts({ pageLoad: PAGE_LOAD_TIMEOUT });
     } else {
       await this.driver.get(url);
     }
@@ -185,9 +186,7 @@ export class WebDriverPage extends EventEmitter {
 
   // A question asked while waiting: an unanswered one counts as no.
   ask(fn, ...args) {
-    return Promise.race([this.evaluate(fn, ...args),
-                         sleep(QUESTION_TIMEOUT).then(() => UNANSWERED)])
-      .then((answer) => (answer === UNANSWERED ? Promise.reject(new Error('unanswered')) : answer));
+    return withCommandTimeout(QUESTION_TIMEOUT, () => this.evaluate(fn, ...args));
   }
 
   async waitFor(test, timeout, what) {

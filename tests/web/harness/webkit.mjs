@@ -1,13 +1,17 @@
 // Debian's WebKitGTK, the engine of Safari: its MiniBrowser driven by
 // WebKitWebDriver over classic WebDriver, on an X server of its own (Xvfb),
-// whose clipboard is read with xclip. Each page is a WebDriverPage.
+// whose clipboard is read with xclip. Each page is a WebDriverPage. The
+// session's commands go out one at a time, each bounded
+// (webdriver_commands.mjs).
 import { execFile, spawn } from 'node:child_process';
 import { once } from 'node:events';
 import net from 'node:net';
 import { promisify } from 'node:util';
 
-import { Builder } from 'selenium-webdriver';
+import { Capabilities, WebDriver } from 'selenium-webdriver';
+import { Executor, HttpClient } from 'selenium-webdriver/http/index.js';
 
+import { OneCommandAtATime, PAGE_LOAD_TIMEOUT } from './webdriver_commands.mjs';
 import { WebDriverPage } from './webdriver_page.mjs';
 
 const MINIBROWSER = `/usr/lib/${process.arch === 'arm64' ? 'aarch64' : 'x86_64'}-linux-gnu/webkit2gtk-4.1/MiniBrowser`;
@@ -52,11 +56,13 @@ class WebKitBrowser {
   static async launch({ env = {} } = {}) {
     const xvfb = await startXvfb();
     const server = await startDriver(xvfb.display, env);
-    const driver = await new Builder().usingServer(server.url).withCapabilities({
+    const commands = new OneCommandAtATime(new Executor(new HttpClient(server.url)));
+    const driver = WebDriver.createSession(commands, new Capabilities({
       browserName: 'MiniBrowser',
       pageLoadStrategy: 'normal',
+      timeouts: { pageLoad: PAGE_LOAD_TIMEOUT },
       'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
-    }).build();
+    }));
     return new WebKitBrowser(xvfb, server, driver, await driver.getWindowHandle());
   }
 

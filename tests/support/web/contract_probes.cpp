@@ -11,6 +11,8 @@
 
 namespace {
 
+// The page's side, in JavaScript: not C++ to lay out.
+// clang-format off
 EM_JS(int, contract_element_at, (int form, int x, int y), {
     var client = document.getElementById('kalmur-' + form).getBoundingClientRect();
     var found = document.elementFromPoint(client.left + x, client.top + y);
@@ -26,16 +28,16 @@ EM_JS(int, contract_right_aligned, (int element), {
 EM_JS(void, contract_type_into, (int element, const char* text), {
     var box = document.getElementById('kalmur-' + element);
     box.value = UTF8ToString(text);
-    box.dispatchEvent(new Event('input', {bubbles : true}));
+    box.dispatchEvent(new Event('input', {bubbles: true}));
 });
 
-EM_JS(int, contract_prefers_dark, (),
-      { return matchMedia('(prefers-color-scheme: dark)').matches; });
+EM_JS(int, contract_prefers_dark, (), {
+    return matchMedia('(prefers-color-scheme: dark)').matches;
+});
 
 // The form's background as the browser computes it, red, green and blue summed.
 EM_JS(int, contract_background_sum, (int form), {
-    var rgb = getComputedStyle(document.getElementById('kalmur-' + form))
-                  .backgroundColor.match(/ [0 - 9] + / g);
+    var rgb = getComputedStyle(document.getElementById('kalmur-' + form)).backgroundColor.match(/[0-9]+/g);
     return Number(rgb[0]) + Number(rgb[1]) + Number(rgb[2]);
 });
 
@@ -48,8 +50,10 @@ EM_JS(void, contract_arrive_with, (int number, const char* tag, const char* clas
     document.body.append(element);
 });
 
-EM_JS(int, contract_elements_of_id, (int number),
-      { return document.querySelectorAll('[id="kalmur-' + number + '"]').length; });
+EM_JS(int, contract_elements_of_id, (int number), {
+    return document.querySelectorAll('[id="kalmur-' + number + '"]').length;
+});
+// clang-format on
 
 std::string PrerenderedElements() {
     TForm form(nullptr);

@@ -237,9 +237,11 @@ release: ## what a user downloads, in dist/ with SHA256SUMS
 # The release made twice, here and in a clone in another folder, later,
 # under another time zone, locale and umask, and compared file by file
 # (with diffoscope, installed then, where they differ); then what each file
-# says its version is, and the package's autopkgtest.
-check-release: ## the release made twice and compared, its versions, its autopkgtest
-	scripts/install-deps build run test package
+# says its version is, the package's autopkgtest, and the upgrade from the
+# previous release on Debian and on Windows (under Wine).
+check-release: ## the release made twice and compared, its versions, autopkgtest, upgrades
+	scripts/install-deps build run test package windows
 	tests/packaging/release_reproducible_test.sh . $(DIST_DIR) $(RELEASE_DIR)/check
 	tests/packaging/release_version_test.sh $(DIST_DIR)
 	tests/packaging/autopkgtest_test.sh $(RELEASE_DIR)/debian
+	tests/packaging/release_upgrade_test.sh $(DIST_DIR) $(RELEASE_DIR)/previous

@@ -116,3 +116,27 @@ def file_version(path):
     if signature != FIXED_FILE_INFO_SIGNATURE:
         raise AssertionError(f"{path}: no fixed file information after VS_VERSION_INFO")
     return f"{most >> 16}.{most & 0xFFFF}.{least >> 16}.{least & 0xFFFF}"
+
+
+SHELL_LINK_HEADER_SIZE = 0x4C
+HAS_TARGET_ID_LIST, HAS_LINK_INFO = 0x1, 0x2
+
+
+def shortcut_target(path):
+    """The local path a shell link (.lnk) points at, from its LinkInfo ([MS-SHLLINK])."""
+    with open(path, "rb") as file:
+        data = file.read()
+    (flags,) = struct.unpack_from("<I", data, 0x14)
+    info = SHELL_LINK_HEADER_SIZE
+    if flags & HAS_TARGET_ID_LIST:
+        info += 2 + struct.unpack_from("<H", data, info)[0]
+    if not flags & HAS_LINK_INFO:
+        raise AssertionError(f"{path} names no local path")
+    header_size, _, _, base_path = struct.unpack_from("<4I", data, info + 4)
+    if header_size >= 0x24:  # with the path in UTF-16 too
+        (unicode_path,) = struct.unpack_from("<I", data, info + 0x1C)
+        start = info + unicode_path
+        end = start + data[start:].decode("utf-16-le", "replace").index("\0") * 2
+        return data[start:end].decode("utf-16-le")
+    start = info + base_path
+    return data[start:data.index(b"\0", start)].decode("latin-1")

@@ -66,7 +66,8 @@ class Upgrade:
         calculator = self._start_calculator()
         before = installation(self.wine, CHOSEN_DIRECTORY)
         same("exit code", self.wine.run(self.new_setup, "/S").returncode, EXIT_PROGRAM_RUNNING)
-        same("the installation changed", installation(self.wine, CHOSEN_DIRECTORY) != before, False)
+        same("the installation unchanged",
+             installation(self.wine, CHOSEN_DIRECTORY) == before, True)
         self._close_calculator(calculator)
 
         step(f"{self.new_version} installed silently over {self.old_version}")

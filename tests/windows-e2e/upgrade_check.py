@@ -59,7 +59,8 @@ class Upgrade:
         keys_before = self._watched_keys()
 
         step(f"{self.old_version} installed silently into {CHOSEN_DIRECTORY}")
-        same("exit code", self.wine.run(self.old_setup, "/S", "/D=" + CHOSEN_DIRECTORY).returncode, 0)
+        installing = self.wine.run(self.old_setup, "/S", "/D=" + CHOSEN_DIRECTORY)
+        same("exit code", installing.returncode, 0)
         self._expect_installed(self.old_version, keys_before)
 
         step(f"{self.new_version} installed while {self.old_version}'s calculator runs")

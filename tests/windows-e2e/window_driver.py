@@ -44,6 +44,10 @@ class WindowDriver:
     def wait_window(self, title, timeout_ms=WAIT_MS):
         return self.one("wait-window", title, timeout_ms)
 
+    def wait_dialog(self, title, timeout_ms=WAIT_MS):
+        """An unowned dialog, such as an installer's own window."""
+        return self.one("wait-dialog", title, timeout_ms)
+
     def window(self, hwnd):
         return self.one("window", hwnd)
 
@@ -80,6 +84,10 @@ class WindowDriver:
 
     def wait_box(self, timeout_ms=WAIT_MS):
         return self.one("wait-box", timeout_ms)
+
+    def wait_box_of(self, owner, timeout_ms=WAIT_MS):
+        """A message box that the window `owner` shows."""
+        return self.one("wait-box-of", owner, timeout_ms)
 
     def wait_no_box(self, timeout_ms=WAIT_MS):
         self.one("wait-no-box", timeout_ms)

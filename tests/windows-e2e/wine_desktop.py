@@ -20,7 +20,7 @@ STOP_SECONDS = 10.0
 
 
 class WineDesktop:
-    def __init__(self, prepared_prefix, window_driver):
+    def __init__(self, prepared_prefix, window_driver=None):
         self._prepared_prefix = prepared_prefix
         self._window_driver = window_driver
         self.environment = None
@@ -52,8 +52,10 @@ class WineDesktop:
         self._quiet(["wine", "cmd", "/c", "exit"])
         # The first program that looks at windows starts Wine's desktop
         # process, which lives on with that program's standard handles: here,
-        # /dev/null, not the pipe of a caller that waits for its end.
-        self._quiet(["wine", self._window_driver, "windows"])
+        # /dev/null, not the pipe of a caller that waits for its end. (Without
+        # the driver, the caller gives its programs /dev/null itself.)
+        if self._window_driver is not None:
+            self._quiet(["wine", self._window_driver, "windows"])
 
     def stop(self):
         if self.environment is not None:

@@ -82,6 +82,19 @@ std::string WaitWindow(const Arguments& arguments) {
     });
 }
 
+// An installer's own window is a dialog too, but owned by no window;
+// the message boxes it shows are owned by it and carry its title.
+std::string WaitDialog(const Arguments& arguments) {
+    return WaitFor(arguments[1], "a dialog titled " + ToUtf8(arguments[0]), [&]() -> std::string {
+        for (HWND window : VisibleTopLevelWindows()) {
+            if (IsMessageBox(window) && GetWindow(window, GW_OWNER) == nullptr &&
+                TitleOf(window) == arguments[0])
+                return DescribeWindow(window);
+        }
+        return {};
+    });
+}
+
 std::string Window(const Arguments& arguments) { return DescribeWindow(Handle(arguments[0])); }
 
 std::string Children(const Arguments& arguments) {
@@ -143,6 +156,17 @@ std::string WaitBox(const Arguments& arguments) {
     });
 }
 
+std::string WaitBoxOf(const Arguments& arguments) {
+    HWND owner = Handle(arguments[0]);
+    return WaitFor(arguments[1], "a message box of " + ToUtf8(arguments[0]), [&]() -> std::string {
+        for (HWND window : VisibleTopLevelWindows()) {
+            if (IsMessageBox(window) && GetWindow(window, GW_OWNER) == owner)
+                return DescribeMessageBox(window);
+        }
+        return {};
+    });
+}
+
 std::string WaitNoBox(const Arguments& arguments) {
     return WaitFor(arguments[0], "no message box",
                    []() -> std::string { return FirstMessageBox() ? "" : "true"; });
@@ -161,6 +185,7 @@ std::string Shortcut(const Arguments& arguments) { return DescribeShortcut(argum
 constexpr Command kCommands[] = {
     {L"windows", "", 0, Windows},
     {L"wait-window", "TITLE MS", 2, WaitWindow},
+    {L"wait-dialog", "TITLE MS", 2, WaitDialog},
     {L"window", "HWND", 1, Window},
     {L"children", "HWND", 1, Children},
     {L"text", "HWND", 1, Text},
@@ -173,6 +198,7 @@ constexpr Command kCommands[] = {
     {L"wait-focus", "HWND MS", 2, WaitFocus},
     {L"wait-active", "HWND MS", 2, WaitActive},
     {L"wait-box", "MS", 1, WaitBox},
+    {L"wait-box-of", "OWNER-HWND MS", 2, WaitBoxOf},
     {L"wait-no-box", "MS", 1, WaitNoBox},
     {L"wait-gone", "HWND MS", 2, WaitGone},
     {L"shortcut", "LNK-PATH", 1, Shortcut},

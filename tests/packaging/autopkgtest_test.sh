@@ -17,7 +17,7 @@ expect_file "${debs[0]}"
 version=$(dpkg-deb --field "${debs[0]}" Version)
 tree=$out/kalmur-$version
 expect_file "$tree/debian/tests/control"
-if [[ $(dpkg-query -W -f='${Status}' kalmur 2>/dev/null || true) != *" installed" ]]; then
+if ! installed kalmur; then
   trap 'apt_get purge kalmur >/dev/null 2>&1 || true' EXIT
 fi
 

@@ -7,45 +7,23 @@ set -euo pipefail
 build=$1 app_id=$2 version=$3
 here=$(dirname "$0")
 source "$here/checks.sh"
+source "$here/desktop_checks.sh"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 usr=$root/usr
 entry=$usr/share/applications/$app_id.desktop
-metainfo=$usr/share/metainfo/$app_id.metainfo.xml
 
 step "menu entry"
-expect_file "$entry"
-validate_desktop_entry "$entry"
-command=$(desktop_key "$entry" Exec)
-[[ -x $usr/bin/${command%% *} ]] || fail "Exec names '$command', not an installed program"
+check_menu_entry "$usr" "$entry"
 
 step "icon the entry names"
-icon=$(desktop_key "$entry" Icon)
-expect_file "$usr/share/icons/hicolor/scalable/apps/$icon.svg"
-for size in 48 256; do
-  png=$usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
-  expect_file "$png"
-  [[ $(png_size "$png") == "$size $size" ]] ||
-    fail "$png is $(png_size "$png") pixels, not $size x $size"
-done
+check_entry_icon "$usr" "$entry"
 
 step "software-centre metadata"
-expect_file "$metainfo"
-# Pedantic: any remark at all fails, down to hints. The tree check also
-# finds the desktop entry that the metadata launches.
-# appstream_cleanly validate|validate-tree PATH
-appstream_cleanly() {
-  local report
-  report=$(appstreamcli "$1" --pedantic --no-net "$2" 2>&1) ||
-    { echo "$report"; fail "appstreamcli $1 rejects $2"; }
-  echo "$report"
-  ! grep -qE '^[IWEP]: ' <<<"$report" || fail "appstreamcli $1 has something to say about $2"
-}
-appstream_cleanly validate "$metainfo"
+check_metainfo "$usr/share/metainfo/$app_id.metainfo.xml" "$version"
+# The tree check also finds the desktop entry that the metadata launches.
 appstream_cleanly validate-tree "$root"
-newest=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
-[[ $newest == "$version" ]] || fail "newest release in the metadata is $newest, the build is $version"
 
 pass

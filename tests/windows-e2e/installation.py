@@ -28,7 +28,16 @@ DEFAULT_DIRECTORY = windows_path("AppData", "Local", "Programs", "Kalmur")
 SHORTCUT = windows_path("AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs",
                         "Kalmur.lnk")
 TEMPORARY = windows_path("Temp")
-INSTALLED_FILES = ("kalmur.exe", "uninstall.exe")
+PROGRAM_FILE, UNINSTALLER_FILE = "kalmur.exe", "uninstall.exe"
+INSTALLED_FILES = (PROGRAM_FILE, UNINSTALLER_FILE)
+
+
+def program_in(directory):
+    return directory + "\\" + PROGRAM_FILE
+
+
+def uninstaller_in(directory):
+    return directory + "\\" + UNINSTALLER_FILE
 
 
 class Wine:

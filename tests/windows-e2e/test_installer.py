@@ -6,11 +6,12 @@ import unittest
 
 from harness import WindowsTest, path_from_environment
 from installation import (DEFAULT_DIRECTORY, SHORTCUT, TEMPORARY, UNINSTALL_KEY, Wine,
-                          installer_version)
+                          installer_version, program_in, uninstaller_in)
 from waiting import wait_until
 
 PENDING_KEY = r"HKLM\System\CurrentControlSet\Control\Session Manager"
-PROGRAM = DEFAULT_DIRECTORY + r"\kalmur.exe"
+PROGRAM = program_in(DEFAULT_DIRECTORY)
+UNINSTALLER = uninstaller_in(DEFAULT_DIRECTORY)
 
 
 class Installer(WindowsTest):
@@ -22,7 +23,7 @@ class Installer(WindowsTest):
         temporary_before = self._temporary_files()
 
         self.assertEqual(self.wine.run(installer, "/S").returncode, 0)
-        for path in (PROGRAM, DEFAULT_DIRECTORY + r"\uninstall.exe", SHORTCUT):
+        for path in (PROGRAM, UNINSTALLER, SHORTCUT):
             self.assertTrue(os.path.isfile(self.wine.unix(path)), f"not installed: {path}")
         entry = self.wine.registry(UNINSTALL_KEY)
         self.assertIn("UninstallString", entry)
@@ -34,7 +35,7 @@ class Installer(WindowsTest):
         self.assertEqual((link["target"], link["icon"], link["icon_index"]), (PROGRAM, PROGRAM, 0))
         self._start_from_shortcut()
 
-        self.assertEqual(self.wine.run(DEFAULT_DIRECTORY + r"\uninstall.exe", "/S").returncode, 0)
+        self.assertEqual(self.wine.run(UNINSTALLER, "/S").returncode, 0)
         # The uninstaller runs on as a copy of itself in the temporary folder:
         # its last step, removing the registry key, says it is done.
         wait_until(lambda: self.wine.registry(UNINSTALL_KEY) is None,

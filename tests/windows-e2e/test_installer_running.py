@@ -7,10 +7,10 @@ from dataclasses import dataclass
 
 from harness import WindowsTest, path_from_environment
 from installation import (DEFAULT_DIRECTORY, EXIT_PROGRAM_RUNNING, SHORTCUT, Wine,
-                          installation)
+                          installation, program_in, uninstaller_in)
 
-PROGRAM = DEFAULT_DIRECTORY + r"\kalmur.exe"
-UNINSTALLER = DEFAULT_DIRECTORY + r"\uninstall.exe"
+PROGRAM = program_in(DEFAULT_DIRECTORY)
+UNINSTALLER = uninstaller_in(DEFAULT_DIRECTORY)
 INSTALLER_SECONDS = 60.0
 # Control ids: the installer window's next button and its page's heading
 # (NSIS), a message box's buttons (Windows' IDRETRY and IDCANCEL).

@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 from installation import (DEFAULT_DIRECTORY, EXIT_PROGRAM_RUNNING, INSTALLED_FILES,  # noqa: E402
                           SHORTCUT, SOFTWARE_KEYS, SYSTEM_UNINSTALL_KEYS, UNINSTALL_KEY,
                           UNINSTALL_KEYS, Wine, file_version, installation, installer_version,
-                          shortcut_target)
+                          program_in, shortcut_target, uninstaller_in)
 from supervisor import become_subreaper, stop_descendants  # noqa: E402
 from waiting import wait_until  # noqa: E402
 from wine_desktop import WineDesktop  # noqa: E402
@@ -31,8 +31,8 @@ from wine_desktop import WineDesktop  # noqa: E402
 # A folder of the user's choosing, away from the default one. Without a
 # space: NSIS takes /D= unquoted, and Wine quotes an argument with spaces.
 CHOSEN_DIRECTORY = r"C:\Tools\Calculator"
-PROGRAM = CHOSEN_DIRECTORY + r"\kalmur.exe"
-UNINSTALLER = CHOSEN_DIRECTORY + r"\uninstall.exe"
+PROGRAM = program_in(CHOSEN_DIRECTORY)
+UNINSTALLER = uninstaller_in(CHOSEN_DIRECTORY)
 MAIN_TITLE = "KALMUR"
 WINDOW_SECONDS = 60.0
 # Every key whose subkeys are compared before the first install and after the uninstall.

@@ -51,7 +51,7 @@ WEB_TEST_PACKAGES := $(WEB_TESTS)/node_modules/.package-lock.json
 # A cross build's result_lines run through that build's emulator.
 emulated-result-lines = $(1)/tools/result_lines/result_lines-emulated
 
-.PHONY: all help build run test test-quick test-plain test-sanitize test-fuzz test-bench test-windows test-web test-differential test-arm64 test-cross test-wasm windows web serve-web differential differential-tools differential-extended result-lines package check-package bench bench-web fuzz clean
+.PHONY: all help build run test test-deps test-quick test-plain test-sanitize test-fuzz test-bench test-windows test-web test-differential test-arm64 test-cross test-wasm windows web serve-web differential differential-tools differential-extended result-lines package check-package bench bench-web fuzz clean
 
 all: build ## the Qt program, as build
 
@@ -67,7 +67,16 @@ run: build ## builds and starts the Qt program
 	$(BUILD_DIR)/app/kalmur
 
 # Every build and all its suites; CI runs it, then check-release.
-test: test-plain test-sanitize test-fuzz test-bench test-windows test-differential test-arm64 test-web test-cross test-wasm ## every build and all its suites
+test: test-deps test-plain test-sanitize test-fuzz test-bench test-windows test-differential test-arm64 test-web test-cross test-wasm ## every build and all its suites
+
+# make test's packages: the Linux build's first, then the other targets' in
+# the background while it compiles (their own install-deps wait for it and
+# install whatever it left out): on a bare machine apt's minutes pass
+# beside the first build rather than before each target.
+test-deps:
+	scripts/install-deps build run test package lint
+	scripts/install-deps --background $(BUILD_DIR)/install-deps.log \
+	  fuzz bench windows arm64 web web-test cross wasm
 
 test-plain: ## the Linux build and its suites: unit, e2e, package and lint
 	scripts/install-deps build run test package lint

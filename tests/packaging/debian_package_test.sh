@@ -6,9 +6,13 @@
 # links; lints both with lintian (debian/*lintian-overrides say what it
 # may leave unsaid); then installs the package, starts the installed
 # program and removes the package again.
-# Usage: debian_package_test.sh SOURCE_DIR APP_ID VERSION
+# The packages are built in OUT_DIR as make release builds them (with
+# packaging/release/debian-packages's options), and stay there: the
+# release of the same sources takes them as they are, tests and lint
+# passed, rather than building them again.
+# Usage: debian_package_test.sh SOURCE_DIR APP_ID VERSION OUT_DIR
 set -euo pipefail
-top=$1 app_id=$2 version=$3
+top=$1 app_id=$2 version=$3 out=$(realpath -m "$4")
 here=$(dirname "$0")
 source "$here/checks.sh"
 source "$here/package_checks.sh"
@@ -17,9 +21,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 step "dpkg-buildpackage"
-build_package "$top" "$work" -F
+# The release's options (packaging/release/debian-packages), the tests
+# left on unless DEB_BUILD_OPTIONS says nocheck.
+DEB_BUILD_OPTIONS="noddebs${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}" build_package "$top" "$out" -F
 arch=$(dpkg --print-architecture)
-deb=$work/kalmur_${version}_${arch}.deb
+deb=$out/kalmur_${version}_${arch}.deb
 expect_file "$deb"
 field() { dpkg-deb --field "$deb" "$1"; }
 
@@ -88,7 +94,7 @@ step "binary"
 hardening-check --nocfprotection "$usr/bin/kalmur" || fail "kalmur lacks a hardening feature"
 
 step "lintian"
-lint_cleanly "$work/kalmur_${version}_${arch}.changes"
+lint_cleanly "$out/kalmur_${version}_${arch}.changes"
 
 step "install, start, remove"
 install_and_remove "$deb"

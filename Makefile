@@ -21,7 +21,10 @@ WEB_DIR      := build-web
 CROSS_DIR    := build-cross
 WASM_DIR     := build-wasm
 # The Debian packages' folders (dpkg-buildpackage, not CMake presets), and
-# the release's.
+# the release's. The release's amd64 package is built where the linux
+# preset's package suite builds it (tests/packaging/CMakeLists.txt), which
+# leaves it there for the release.
+DEBIAN_DIR   := $(BUILD_DIR)/debian-package
 PACKAGE_DIR  ?= build-package
 ARM64_DIR    ?= build-arm64
 RELEASE_DIR  ?= build-release
@@ -231,26 +234,25 @@ clean: ## removes every build folder, package and release
 
 # Releasing: what a user downloads for the version at the top of
 # debian/changelog, in $(DIST_DIR) with its SHA256SUMS, built from the
-# commit; two builds give the same bytes (docs/releasing.md). The arm64
-# package, the Windows program and the site that make test built are
+# commit; two builds give the same bytes (docs/releasing.md). The amd64 and
+# arm64 packages, the Windows program and the site that make test built are
 # taken as they are.
 .PHONY: release check-release
 
 release: ## what a user downloads, in dist/ with SHA256SUMS
 	scripts/install-deps package arm64 windows web
-	packaging/release/debian-packages $(RELEASE_DIR)/debian $(ARM64_DIR)
+	packaging/release/debian-packages $(DEBIAN_DIR) $(ARM64_DIR)
 	$(call configure-and-build,windows,--target kalmur_installer)
 	$(MAKE) web
-	packaging/release/gather-dist $(DIST_DIR) $(RELEASE_DIR)/debian $(ARM64_DIR) $(WINDOWS_DIR) $(WEB_DIR)
+	packaging/release/gather-dist $(DIST_DIR) $(DEBIAN_DIR) $(ARM64_DIR) $(WINDOWS_DIR) $(WEB_DIR)
 
 # The release made twice, here and in a clone in another folder, later,
 # under another time zone, locale and umask, and compared file by file
-# (with diffoscope, installed then, where they differ); then what each file
-# says its version is, the package's autopkgtest, and the upgrade from the
-# previous release on Debian and on Windows (under Wine).
+# (with diffoscope, installed then, where they differ). While the second is
+# made, the first is checked (tests/packaging/release_checks.sh): what each
+# file says its version is, the package's autopkgtest, and the upgrade from
+# the previous release on Debian and on Windows (under Wine).
 check-release: ## the release made twice and compared, its versions, autopkgtest, upgrades
 	scripts/install-deps build run test package windows
-	tests/packaging/release_reproducible_test.sh . $(DIST_DIR) $(RELEASE_DIR)/check
-	tests/packaging/release_version_test.sh $(DIST_DIR)
-	tests/packaging/autopkgtest_test.sh $(RELEASE_DIR)/debian
-	tests/packaging/release_upgrade_test.sh $(DIST_DIR) $(RELEASE_DIR)/previous
+	tests/packaging/release_reproducible_test.sh . $(DIST_DIR) $(RELEASE_DIR)/check -- \
+	  tests/packaging/release_checks.sh $(DIST_DIR) $(DEBIAN_DIR) $(RELEASE_DIR)/previous

@@ -4,10 +4,16 @@
 # built there), then in a clone in another folder, of another depth, later,
 # under another time zone, locale and umask. No build path, time, host or
 # user may reach a file. When a file differs, diffoscope shows where.
-# Usage: release_reproducible_test.sh SOURCE_DIR DIST_DIR OUT_DIR
+# The second build runs no package tests (the first ran them, or make test
+# did): that is an option of the build that changes no byte, which the
+# comparison shows. With a COMMAND, the first release is checked with it
+# while the second is made, niced, beside it; its log is shown afterwards.
+# Usage: release_reproducible_test.sh SOURCE_DIR DIST_DIR OUT_DIR [-- COMMAND...]
 # The first release is left in DIST_DIR, the second in OUT_DIR's clone.
 set -euo pipefail
 top=$(realpath "$1") dist=$(realpath -m "$2") out=$(realpath -m "$3")
+shift 3
+[[ ${1-} != -- ]] || shift
 here=$(dirname "$0")
 source "$here/checks.sh"
 
@@ -21,13 +27,38 @@ step "first release, in $top"
 echo "made in $((SECONDS - started)) s"
 
 clone=$out/another/folder/kalmur
-step "second release, in $clone"
+# second_release [PREFIX...]: the clone's make release, run through PREFIX
+# (nice) if given.
+second_release() (
+  umask 002
+  git clone --quiet --shared --no-checkout "$top" "$clone"
+  git -C "$clone" checkout --quiet --detach "$commit"
+  TZ=Asia/Tokyo LC_ALL=C DEB_BUILD_OPTIONS=nocheck \
+    "$@" make -C "$clone" release DIST_DIR="$clone/dist"
+)
 rm -rf "$out"
+mkdir -p "$out"
 second_started=$SECONDS
-(umask 002
- git clone --quiet --shared --no-checkout "$top" "$clone"
- git -C "$clone" checkout --quiet --detach "$commit"
- TZ=Asia/Tokyo LC_ALL=C make -C "$clone" release DIST_DIR="$clone/dist")
+if (( $# )); then
+  step "second release, in $clone, while the first is checked: $*"
+  second_log=$out/second-release.log
+  # A job of its own (set -m): a failed check stops the whole build.
+  set -m
+  second_release nice -n 10 >"$second_log" 2>&1 &
+  second=$!
+  set +m
+  trap 'kill -- "-$second" 2>/dev/null || true' EXIT
+  "$@"
+  status=0
+  wait "$second" || status=$?
+  trap - EXIT
+  step "second release's log"
+  cat "$second_log"
+  [[ $status -eq 0 ]] || fail "the second release ended with status $status"
+else
+  step "second release, in $clone"
+  second_release
+fi
 echo "made in $((SECONDS - second_started)) s"
 
 step "comparison"

@@ -72,18 +72,24 @@ run: build ## builds and starts the Qt program
 # Every build and all its suites; CI runs it, then check-release.
 test: test-deps test-plain test-sanitize test-fuzz test-bench test-windows test-differential test-arm64 test-web test-cross test-wasm ## every build and all its suites
 
-# make test's packages: the Linux build's first, then the other targets' in
-# the background while it compiles (their own install-deps wait for it and
-# install whatever it left out): on a bare machine apt's minutes pass
-# beside the first build rather than before each target.
+# make test's packages: what the Linux build compiles with first, then in
+# the background while it compiles what its suites need, then the other
+# targets' (their own install-deps wait for it and install whatever it
+# left out): on a bare machine apt's minutes pass beside the first build
+# rather than before each target.
 test-deps:
-	scripts/install-deps build run test package lint
-	scripts/install-deps --background $(BUILD_DIR)/install-deps.log \
-	  fuzz bench windows arm64 web web-test cross wasm
+	scripts/install-deps build
+	scripts/install-deps --background $(BUILD_DIR)/install-deps.log $(PLAIN_SUITE_DEPS) \
+	  -- fuzz bench windows arm64 web web-test cross wasm
 
+# The linux workflow, its packages installed in two steps: its suites'
+# once the build is there.
+PLAIN_SUITE_DEPS := build run test package lint
 test-plain: ## the Linux build and its suites: unit, e2e, package and lint
-	scripts/install-deps build run test package lint
-	$(WORKFLOW) linux
+	scripts/install-deps build
+	$(call configure-and-build,linux)
+	scripts/install-deps $(PLAIN_SUITE_DEPS)
+	ctest --preset linux
 
 # The loop while working on the code: the Linux build and its in-process
 # suites alone (the label unit), a minute or two once built.

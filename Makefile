@@ -74,13 +74,14 @@ test: test-deps test-plain test-sanitize test-fuzz test-bench test-windows test-
 
 # make test's packages: what the Linux build compiles with first, then in
 # the background while it compiles what its suites need, then the other
-# targets' (their own install-deps wait for it and install whatever it
-# left out): on a bare machine apt's minutes pass beside the first build
-# rather than before each target.
+# targets', one target's at a time in the order they come (their own
+# install-deps wait for it and install whatever it left out): on a bare
+# machine apt's minutes pass beside the first builds rather than before
+# each target. Between two installs the package suite's apt gets its turn.
 test-deps:
 	scripts/install-deps build
 	scripts/install-deps --background $(BUILD_DIR)/install-deps.log $(PLAIN_SUITE_DEPS) \
-	  -- fuzz bench windows arm64 web web-test cross wasm
+	  -- fuzz -- bench -- windows -- arm64 -- web web-test -- cross -- wasm
 
 # The linux workflow, its packages installed in two steps: its suites'
 # once the build is there.

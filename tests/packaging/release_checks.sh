@@ -14,22 +14,10 @@ source "$here/checks.sh"
 
 previous_log=${previous%/}.log
 mkdir -p "$(dirname "$previous_log")"
-# A job of its own (set -m): a failed check, which ends the run here,
-# stops the whole build.
-set -m
-nice -n 10 "$top/packaging/release/build-previous" "$previous" >"$previous_log" 2>&1 &
-previous_build=$!
-set +m
-trap 'kill -- "-$previous_build" 2>/dev/null || true' EXIT
+beside "$previous_log" "$top/packaging/release/build-previous" "$previous"
 
 "$here/release_version_test.sh" "$dist"
 "$here/autopkgtest_test.sh" "$debian_dir"
-
-step "the previous release's build"
-status=0
-wait "$previous_build" || status=$?
-trap - EXIT
-cat "$previous_log"
-[[ $status -eq 0 ]] || fail "build-previous ended with status $status"
+beside_wait "the previous release's build"
 
 "$here/release_upgrade_test.sh" "$dist" "$previous"

@@ -27,34 +27,20 @@ step "first release, in $top"
 echo "made in $((SECONDS - started)) s"
 
 clone=$out/another/folder/kalmur
-# second_release [PREFIX...]: the clone's make release, run through PREFIX
-# (nice) if given.
 second_release() (
   umask 002
   git clone --quiet --shared --no-checkout "$top" "$clone"
   git -C "$clone" checkout --quiet --detach "$commit"
-  TZ=Asia/Tokyo LC_ALL=C DEB_BUILD_OPTIONS=nocheck \
-    "$@" make -C "$clone" release DIST_DIR="$clone/dist"
+  TZ=Asia/Tokyo LC_ALL=C DEB_BUILD_OPTIONS=nocheck make -C "$clone" release DIST_DIR="$clone/dist"
 )
 rm -rf "$out"
 mkdir -p "$out"
 second_started=$SECONDS
 if (( $# )); then
   step "second release, in $clone, while the first is checked: $*"
-  second_log=$out/second-release.log
-  # A job of its own (set -m): a failed check stops the whole build.
-  set -m
-  second_release nice -n 10 >"$second_log" 2>&1 &
-  second=$!
-  set +m
-  trap 'kill -- "-$second" 2>/dev/null || true' EXIT
+  beside "$out/second-release.log" second_release
   "$@"
-  status=0
-  wait "$second" || status=$?
-  trap - EXIT
-  step "second release's log"
-  cat "$second_log"
-  [[ $status -eq 0 ]] || fail "the second release ended with status $status"
+  beside_wait "the second release"
 else
   step "second release, in $clone"
   second_release

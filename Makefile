@@ -69,6 +69,10 @@ build: ## the Qt program, in build/
 run: build ## builds and starts the Qt program
 	$(BUILD_DIR)/app/kalmur
 
+# What the Linux build's suites need besides what it compiles with: test-plain
+# installs it once the build is there.
+PLAIN_SUITE_DEPS := build run test package lint
+
 # Every build and all its suites; CI runs it, then check-release.
 test: test-deps test-plain test-sanitize test-fuzz test-bench test-windows test-differential test-arm64 test-web test-cross test-wasm ## every build and all its suites
 
@@ -83,9 +87,6 @@ test-deps:
 	scripts/install-deps --background $(BUILD_DIR)/install-deps.log $(PLAIN_SUITE_DEPS) \
 	  -- fuzz -- bench -- windows -- arm64 -- web web-test -- cross -- wasm
 
-# The linux workflow, its packages installed in two steps: its suites'
-# once the build is there.
-PLAIN_SUITE_DEPS := build run test package lint
 test-plain: ## the Linux build and its suites: unit, e2e, package and lint
 	scripts/install-deps build
 	$(call configure-and-build,linux)
